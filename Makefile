@@ -1,0 +1,32 @@
+# One-command entry points; every target works from a fresh clone.
+BUILD := build
+JOBS  := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+# Build type: the project's default (RelWithDebInfo).
+configure: deps
+	cmake -S . -B $(BUILD)
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	cd data && ../$(BUILD)/talvero
+
+# Unit tests use Qt's offscreen platform; the end-to-end test starts its own X server.
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j$(JOBS)
+
+bench: build
+	@set -e; for b in $(BUILD)/bench/*_bench; do \
+	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
+	bash scripts/measure.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD)

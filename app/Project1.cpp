@@ -1,0 +1,53 @@
+#include "app/Project1.h"
+
+#include "app/Unit1.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "dialogs/Unit6.h"
+#include "platform/Application.h"
+#include "platform/Sound.h"
+#include "sound/Unit7.h"
+#include "viewer/Unit2.h"
+
+using namespace platform;
+
+void CreateForms()
+{
+    Application->CreateForm(Form1);
+    Application->CreateForm(Form2);
+    Application->CreateForm(Form3);
+    Application->CreateForm(Form4);
+    Application->CreateForm(Form6);
+    Application->CreateForm(Form7);
+}
+
+namespace {
+template <class F>
+void destroy(F*& ref)
+{
+    delete ref;
+    ref = nullptr;
+}
+} // namespace
+
+void DestroyForms()
+{
+    destroy(Form7);
+    destroy(Form6);
+    destroy(Form4);
+    destroy(Form3);
+    destroy(Form2);
+    destroy(Form1);
+}
+
+int Project1(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    openAudioOutput();
+    Application->Initialize();
+    CreateForms();
+    const int rc = Application->Run();
+    DestroyForms();
+    closeAudioOutput();
+    return rc;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+// Creates every window once, in the program's order: splash, viewer, About, search, gallery, music.
+void CreateForms();
+// Destroys them again, last first.
+void DestroyForms();
+// The main block: creates the windows and runs the message loop until the main window closes.
+int Project1(int argc, char** argv);

@@ -1,0 +1,98 @@
+#include "platform/Application.h"
+
+#include "platform/Form.h"
+#include "platform/Guard.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace platform {
+
+TApplication* Application = nullptr;
+
+namespace {
+std::function<void(const std::string&, const std::string&)> errorHook;
+}
+
+void setErrorReportHook(std::function<void(const std::string&, const std::string&)> hook)
+{
+    errorHook = std::move(hook);
+}
+
+std::string errorReportText(const std::string& message)
+{
+    if (!message.empty() && message.back() != '.') return message + ".";
+    return message;
+}
+
+void runGuarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        if (Application) Application->ShowException(e);
+        else std::fprintf(stderr, "%s\n", errorReportText(e.what()).c_str());
+    }
+}
+
+TApplication::TApplication(int& argc, char** argv)
+{
+    if (!QCoreApplication::instance()) ownedToolkit_ = new QApplication(argc, argv);
+    init();
+}
+
+TApplication::TApplication()
+{
+    init();
+}
+
+void TApplication::init()
+{
+    title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
+    if (title_.empty()) title_ = "talvero";
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    if (Application == this) Application = nullptr;
+    delete static_cast<QApplication*>(ownedToolkit_);
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::registerForm(TForm* f)
+{
+    if (!mainForm_) mainForm_ = f;
+}
+
+int TApplication::Run()
+{
+    if (terminated_ || !mainForm_) return 0;
+    mainForm_->Show();
+    return QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ShowException(const std::exception& e)
+{
+    const std::string text = errorReportText(e.what());
+    if (errorHook) {
+        errorHook(title_, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+class TForm;
+
+class TApplication {
+public:
+    // Starts the toolkit for the program.
+    TApplication(int& argc, char** argv);
+    // Uses the toolkit already started (the test runner's).
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+    // Creates a window; the first one created becomes the main window.
+    template <class F>
+    void CreateForm(F*& ref)
+    {
+        ref = new F();
+        registerForm(ref);
+        ref->created();
+    }
+    // Shows the main window and runs the message loop until the main window closes.
+    int Run();
+    // Ends the loop once the current handler has returned.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    TForm* MainForm() const { return mainForm_; }
+    // The executable's file name without its extension; the caption of the error box.
+    const std::string& Title() const { return title_; }
+    void setTitle(std::string t) { title_ = std::move(t); }
+
+    void ShowException(const std::exception& e);
+
+private:
+    void registerForm(TForm* f);
+    void init();
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+    void* ownedToolkit_ = nullptr;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;
+
+// The error box's text: the error's text with a full stop appended.
+std::string errorReportText(const std::string& message);
+
+// Tests replace the modal error box; the hook gets caption and text. Null: the real box.
+void setErrorReportHook(std::function<void(const std::string& caption, const std::string& text)> hook);
+
+} // namespace platform

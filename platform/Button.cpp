@@ -1,0 +1,67 @@
+#include "platform/Button.h"
+
+#include "platform/ControlWidget.h"
+#include "platform/Guard.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+namespace platform {
+
+namespace {
+
+class ButtonWidget final : public QPushButton {
+public:
+    ButtonWidget(TButton& owner, QWidget* parent) : QPushButton(parent), owner_(owner)
+    {
+        setAutoDefault(false);
+        connect(this, &QPushButton::clicked, this, [this] { owner_.press(); });
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip) return routeControlEvent(owner_, *this, e);
+        return QPushButton::event(e);
+    }
+
+private:
+    TButton& owner_;
+};
+
+} // namespace
+
+TButton::TButton(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
+{
+    attachWidget(new ButtonWidget(*this, parent ? parent->widget() : nullptr));
+    widget()->setFont(toQFont(Font()));
+}
+
+void TButton::setCaption(const std::string& c)
+{
+    caption_ = c;
+    static_cast<QPushButton*>(widget())->setText(QString::fromStdString(c));
+    updateAccessibleName();
+}
+
+void TButton::setTabStop(bool v)
+{
+    widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TButton::press()
+{
+    if (OnClick) runGuarded([this] { OnClick(this); });
+}
+
+std::string TButton::accessibleText() const
+{
+    std::string s;
+    for (std::size_t i = 0; i < caption_.size(); ++i) {
+        if (caption_[i] == '&' && i + 1 < caption_.size()) ++i;
+        s += caption_[i];
+    }
+    return s;
+}
+
+} // namespace platform

@@ -1,0 +1,127 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/Font.h"
+#include "platform/Object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class QPainter;
+
+namespace platform {
+
+class TWinControl;
+
+enum class TAlign { alNone, alBottom };
+
+// A visible control. It keeps its own state as plain values; its Qt widget draws from that state.
+class TControl : public TObject {
+public:
+    TControl(TWinControl* parent, std::string name);
+    ~TControl() override;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    TWinControl* Parent() const { return parent_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void setLeft(int v) { setBounds(v, top_, width_, height_); }
+    void setTop(int v) { setBounds(left_, v, width_, height_); }
+    void setWidth(int v) { setBounds(left_, top_, v, height_); }
+    void setHeight(int v) { setBounds(left_, top_, width_, v); }
+    virtual void setBounds(int left, int top, int width, int height);
+
+    bool Visible() const { return visible_; }
+    virtual void setVisible(bool v);
+    void Show() { setVisible(true); }
+    void Hide() { setVisible(false); }
+    // Visible and every parent up to a shown window visible too.
+    bool Showing() const;
+
+    const std::string& Hint() const { return hint_; }
+    void setHint(std::string hint);
+    // The tooltip shown: the control's own hint, or its parent's when it has none.
+    std::string effectiveHint() const;
+
+    TCursor Cursor() const { return cursor_; }
+    void setCursor(TCursor c);
+
+    TAlign Align() const { return align_; }
+    void setAlign(TAlign a);
+
+    TColor Color() const { return color_; }
+    void setColor(TColor c);
+
+    const TFont& Font() const { return font_; }
+    void setFont(const TFont& f);
+
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool v);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // How often the control asked to be redrawn; lets tests see that an unchanged value costs nothing.
+    int repaintCount() const { return repaints_; }
+
+    // Platform side: the Qt widget and its hooks.
+    QWidget* widget() const { return widget_; }
+    virtual void paint(QPainter& p);
+    virtual void mouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void mouseUp(TMouseButton button, TShiftState shift, int x, int y, bool inside);
+    virtual void mouseMove(TShiftState shift, int x, int y);
+    virtual void dblClick();
+    virtual const char* accessibleRole() const { return "graphic"; }
+    virtual std::string accessibleText() const { return {}; }
+
+protected:
+    // Subclasses create their widget and hand it over here, once, in their constructor.
+    void attachWidget(QWidget* w);
+    void invalidate();
+    virtual void fontChanged() {}
+    virtual void colorChanged() {}
+    void updateAccessibleName();
+
+private:
+    friend class TWinControl;
+    TWinControl* parent_;
+    QWidget* widget_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    std::string hint_;
+    TCursor cursor_ = TCursor::crDefault;
+    TAlign align_ = TAlign::alNone;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    int repaints_ = 0;
+};
+
+// A control that holds others.
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+    const std::vector<TControl*>& Controls() const { return children_; }
+    // Client size: the area children are placed in.
+    virtual int ClientWidth() const { return Width(); }
+    virtual int ClientHeight() const { return Height(); }
+    void setFocus();
+    bool Focused() const;
+
+protected:
+    void realign();
+
+private:
+    friend class TControl;
+    std::vector<TControl*> children_;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Internal: the Qt widget behind a custom-drawn control.
+#include <QWidget>
+
+namespace platform {
+
+class TControl;
+
+class ControlWidget : public QWidget {
+public:
+    ControlWidget(TControl& owner, QWidget* parent);
+    TControl& owner() const { return owner_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    bool event(QEvent*) override;
+
+private:
+    TControl& owner_;
+};
+
+// Shared by every widget kind: mouse, tooltip and double-click routing into the owning control.
+bool routeControlEvent(TControl& owner, QWidget& w, QEvent* e);
+
+} // namespace platform

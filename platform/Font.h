@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/Color.h"
+
+#include <string>
+
+class QFont;
+
+namespace platform {
+
+struct TFont {
+    std::string name = "MS Sans Serif";
+    int height = -11;  // negative: character height in pixels
+    bool bold = false;
+    bool italic = false;
+    TColor color = clWindowText;
+};
+
+// The Qt font standing in for a desktop font: MS Sans Serif is Wine's copy when installed, Arial is Liberation Sans.
+QFont toQFont(const TFont& f);
+
+} // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/Image.h"
+
+#include "platform/ControlWidget.h"
+
+#include <QPainter>
+
+namespace platform {
+
+TImage::TImage(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
+{
+    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+    picture_.OnChange = [this] { pictureChanged(); };
+}
+
+void TImage::setAutoSize(bool v)
+{
+    autoSize_ = v;
+    if (v && !picture_.Empty()) setBounds(Left(), Top(), picture_.Width(), picture_.Height());
+}
+
+void TImage::pictureChanged()
+{
+    if (autoSize_ && !picture_.Empty()) setBounds(Left(), Top(), picture_.Width(), picture_.Height());
+    invalidate();
+}
+
+void TImage::paint(QPainter& p)
+{
+    if (!picture_.Empty()) p.drawImage(0, 0, picture_.image());
+}
+
+} // namespace platform

@@ -1,0 +1,172 @@
+// JPEG pictures through libjpeg-turbo.
+//
+// What a damaged file gives:
+// - libjpeg's errors (not a JPEG, empty, header cut short or corrupt, 12-bit and
+//   other unsupported kinds) become EJPEG with libjpeg's message number;
+// - libjpeg's warnings are not errors: data cut off or corrupt inside the scan
+//   is filled in by libjpeg and the picture is returned as far as it goes;
+// - pictures too large to show, files that need more decoder memory than we
+//   allow, and files with more scans than any encoder writes are refused before
+//   the work is done, so no file can exhaust memory or keep the decoder busy.
+#include "platform/PictureDecode.h"
+
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace platform {
+namespace {
+
+constexpr JDIMENSION kMaxSide = 8192;
+constexpr unsigned long long kMaxPixels = 16ull << 20;
+constexpr long kMaxDecoderMemory = 64l << 20;
+constexpr int kMaxScans = 1000;
+
+// libjpeg-turbo writes QImage::Format_RGB32's byte order itself, alpha 0xFF.
+constexpr J_COLOR_SPACE kRgb32Order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+
+struct Decoder {
+    jpeg_decompress_struct cinfo;
+    jpeg_error_mgr err;
+    jpeg_progress_mgr progress;
+    std::jmp_buf bail;
+};
+
+// libjpeg must never return from error_exit, nor call exit(): jump back to guarded().
+[[noreturn]] void bailOut(j_common_ptr cinfo)
+{
+    std::longjmp(static_cast<Decoder*>(cinfo->client_data)->bail, 1);
+}
+
+void ignoreMessage(j_common_ptr) {}
+
+// libjpeg-turbo has no scan limit of its own; thousands of empty progressive
+// scans are a known way to make a small file take minutes.
+void limitScans(j_common_ptr cinfo)
+{
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
+        ERREXIT(cinfo, JERR_BAD_PROGRESSION);
+}
+
+// Runs libjpeg calls; false when libjpeg gave up (its message number is in err.msg_code).
+// The jump skips destructors, so `step` must own nothing.
+template <class Step>
+bool guarded(Decoder& d, Step&& step)
+{
+    if (setjmp(d.bail))
+        return false;
+    step();
+    return true;
+}
+
+// Adobe writes CMYK inverted, which is what libjpeg hands back.
+void cmykToRgb32(const JSAMPLE* in, QRgb* out, JDIMENSION width)
+{
+    for (JDIMENSION x = 0; x < width; ++x, in += 4) {
+        const unsigned k = in[3];
+        out[x] = qRgb(in[0] * k / 255, in[1] * k / 255, in[2] * k / 255);
+    }
+}
+
+void readRows(j_decompress_ptr cinfo, uchar* bits, qsizetype stride, JSAMPLE* cmykRow)
+{
+    jpeg_start_decompress(cinfo);
+    while (cinfo->output_scanline < cinfo->output_height) {
+        if (cmykRow) {
+            jpeg_read_scanlines(cinfo, &cmykRow, 1);
+            cmykToRgb32(cmykRow, reinterpret_cast<QRgb*>(bits + (cinfo->output_scanline - 1) * stride),
+                        cinfo->output_width);
+            continue;
+        }
+        JSAMPROW rows[16];
+        const JDIMENSION first = cinfo->output_scanline;
+        const JDIMENSION count = std::min<JDIMENSION>(16, cinfo->output_height - first);
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = bits + (first + i) * stride;
+        jpeg_read_scanlines(cinfo, rows, count);
+    }
+    // No jpeg_finish_decompress: the picture is complete, and whatever follows
+    // its last row must not turn it into an error.
+}
+
+template <class AttachSource>
+QImage decode(AttachSource&& attachSource)
+{
+    Decoder d{};
+    d.cinfo.err = jpeg_std_error(&d.err);
+    d.err.error_exit = bailOut;
+    d.err.output_message = ignoreMessage;
+    d.cinfo.client_data = &d;
+    // Safe on a struct that was never created; frees everything on every way out.
+    struct Destroy {
+        jpeg_decompress_struct* cinfo;
+        ~Destroy() { jpeg_destroy_decompress(cinfo); }
+    } destroy{&d.cinfo};
+
+    if (!guarded(d, [&] { jpeg_create_decompress(&d.cinfo); }))
+        throw EJPEG(d.err.msg_code);
+    d.cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
+    d.progress.progress_monitor = limitScans;
+    d.cinfo.progress = &d.progress;
+
+    if (!guarded(d, [&] {
+            attachSource(&d.cinfo);
+            jpeg_read_header(&d.cinfo, TRUE);
+        }))
+        throw EJPEG(d.err.msg_code);
+
+    const JDIMENSION width = d.cinfo.image_width;
+    const JDIMENSION height = d.cinfo.image_height;
+    if (width > kMaxSide || height > kMaxSide || 1ull * width * height > kMaxPixels)
+        throw EJPEG(JERR_IMAGE_TOO_BIG);
+
+    const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
+    d.cinfo.out_color_space = cmyk ? JCS_CMYK : kRgb32Order;
+
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        throw EJPEG(JERR_OUT_OF_MEMORY);
+    std::vector<JSAMPLE> cmykRow(cmyk ? std::size_t(width) * 4 : 0);
+    if (!guarded(d, [&] { readRows(&d.cinfo, image.bits(), image.bytesPerLine(), cmyk ? cmykRow.data() : nullptr); }))
+        throw EJPEG(d.err.msg_code);
+    return image;
+}
+
+struct CloseFile {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+} // namespace
+
+QImage decodeJpegFile(const std::string& path)
+{
+    // "e": the descriptor must not leak into programs we start.
+    std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rbe"));
+    if (!file)
+        throw EFOpenError(path);
+    QImage image;
+    try {
+        image = decode([&](j_decompress_ptr cinfo) { jpeg_stdio_src(cinfo, file.get()); });
+    } catch (const EJPEG&) {
+        if (!std::ferror(file.get()))
+            throw;
+    }
+    // libjpeg takes a read error for the end of the file; a directory fails here too.
+    if (std::ferror(file.get()))
+        throw EFOpenError(path);
+    return image;
+}
+
+QImage decodeJpegData(const unsigned char* data, std::size_t size)
+{
+    return decode([&](j_decompress_ptr cinfo) { jpeg_mem_src(cinfo, data, size); });
+}
+
+} // namespace platform

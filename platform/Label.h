@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/Control.h"
+
+namespace platform {
+
+// One line of text; fits its text unless AutoSize is off.
+class TLabel : public TControl {
+public:
+    TLabel(TWinControl* parent, std::string name);
+    const std::string& Caption() const { return caption_; }
+    // The same text again changes nothing and costs no repaint.
+    void setCaption(const std::string& text);
+    bool Transparent() const { return transparent_; }
+    void setTransparent(bool v);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool v);
+
+    void paint(QPainter& p) override;
+    const char* accessibleRole() const override { return "label"; }
+    std::string accessibleText() const override { return caption_; }
+
+protected:
+    void fontChanged() override { fit(); }
+
+private:
+    void fit();
+    std::string caption_;
+    bool transparent_ = false;
+    bool autoSize_ = true;
+};
+
+} // namespace platform

@@ -1,0 +1,155 @@
+#include "platform/Layout.h"
+
+#include "platform/Button.h"
+#include "platform/Edit.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/MediaPlayer.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+#include "platform/Timer.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace platform {
+
+void ComponentSet::add(std::unique_ptr<TObject> c)
+{
+    byName_[c->Name] = c.get();
+    owned_.push_back(std::move(c));
+}
+
+namespace {
+
+std::unique_ptr<TObject> make(const ControlRow& r, TWinControl* parent)
+{
+    switch (r.kind) {
+    case Kind::Panel: {
+        auto p = std::make_unique<TPanel>(parent, r.name);
+        p->setBevels(r.bevelOuter, r.bevelInner);
+        return p;
+    }
+    case Kind::Label: {
+        auto l = std::make_unique<TLabel>(parent, r.name);
+        l->setTransparent(r.transparent);
+        l->setAutoSize(r.width == 0);
+        return l;
+    }
+    case Kind::Edit: {
+        auto e = std::make_unique<TEdit>(parent, r.name);
+        e->setReadOnly(r.readOnly);
+        e->setFlat(r.flat);
+        e->setUpperCase(r.upperCase);
+        e->setDragMode(r.dragAutomatic ? TDragMode::dmAutomatic : TDragMode::dmManual);
+        e->setTabStop(r.tabOrder >= 0);
+        return e;
+    }
+    case Kind::ListBox: {
+        auto l = std::make_unique<TListBox>(parent, r.name);
+        l->setTabStop(r.tabOrder >= 0);
+        return l;
+    }
+    case Kind::SpeedButton: {
+        auto b = std::make_unique<TSpeedButton>(parent, r.name);
+        b->setFlat(r.flat);
+        return b;
+    }
+    case Kind::Button: {
+        auto b = std::make_unique<TButton>(parent, r.name);
+        b->setTabStop(r.tabOrder >= 0);
+        return b;
+    }
+    case Kind::Shape:
+        return std::make_unique<TShape>(parent, r.name, r.shape);
+    case Kind::Image: {
+        auto i = std::make_unique<TImage>(parent, r.name);
+        i->setAutoSize(r.autoSize);
+        return i;
+    }
+    case Kind::Bevel: {
+        auto b = std::make_unique<TBevel>(parent, r.name);
+        b->setShape(r.bevelShape, r.bevelInner == TBevelCut::bvNone ? TBevelCut::bvLowered : r.bevelInner);
+        return b;
+    }
+    case Kind::Timer: {
+        auto t = std::make_unique<TTimer>(r.name, r.interval, false);
+        return t;
+    }
+    case Kind::MediaPlayer:
+        return std::make_unique<TMediaPlayer>(r.name);
+    }
+    return nullptr;
+}
+
+void apply(const ControlRow& r, TControl& c)
+{
+    if (r.fontName || r.fontHeight || r.bold || r.italic || r.fontColor != clDefault) {
+        TFont f = c.Font();
+        if (r.fontName) f.name = r.fontName;
+        if (r.fontHeight) f.height = r.fontHeight;
+        f.bold = r.bold;
+        f.italic = r.italic;
+        if (r.fontColor != clDefault) f.color = r.fontColor;
+        c.setFont(f);
+    }
+    if (auto* shape = dynamic_cast<TShape*>(&c)) {
+        if (r.color != clDefault) shape->setBrushColor(r.color);
+    } else if (r.color != clDefault) {
+        c.setColor(r.color);
+    } else if (c.Parent() && (dynamic_cast<TLabel*>(&c) || dynamic_cast<TPanel*>(&c))) {
+        c.setColor(c.Parent()->Color());
+    }
+    if (auto* l = dynamic_cast<TLabel*>(&c)) {
+        if (r.caption) l->setCaption(r.caption);
+    }
+    if (auto* b = dynamic_cast<TSpeedButton*>(&c)) {
+        if (r.caption) b->setCaption(r.caption);
+    }
+    if (auto* b = dynamic_cast<TButton*>(&c)) {
+        if (r.caption) b->setCaption(r.caption);
+    }
+    if (auto* i = dynamic_cast<TImage*>(&c)) {
+        if (r.picture) i->Picture().LoadFromResource(r.picture);
+    }
+    if (r.hint) c.setHint(r.hint);
+    c.setCursor(r.cursor);
+    if (r.width || r.height || dynamic_cast<TLabel*>(&c) == nullptr)
+        c.setBounds(r.left, r.top, r.width ? r.width : c.Width(), r.height ? r.height : c.Height());
+    else
+        c.setBounds(r.left, r.top, c.Width(), c.Height());
+    if (auto* i = dynamic_cast<TImage*>(&c); i && r.autoSize) i->setAutoSize(true);
+    c.setAlign(r.align);
+    c.setVisible(r.visible);
+}
+
+} // namespace
+
+void buildLayout(TForm& form, std::span<const ControlRow> rows, ComponentSet& out)
+{
+    std::vector<std::pair<int, TControl*>> stops;
+    for (const ControlRow& r : rows) {
+        TWinControl* parent = r.parent ? out.get<TWinControl>(r.parent) : &form;
+        auto made = make(r, parent);
+        if (auto* c = dynamic_cast<TControl*>(made.get())) {
+            apply(r, *c);
+            if (r.tabOrder >= 0) stops.emplace_back(r.tabOrder, c);
+        } else if (auto* t = dynamic_cast<TTimer*>(made.get())) {
+            t->setEnabled(r.enabled);
+        }
+        out.add(std::move(made));
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    QWidget* prev = nullptr;
+    for (auto& [order, c] : stops) {
+        out.tabOrder.push_back(c);
+        if (prev) QWidget::setTabOrder(prev, c->widget());
+        prev = c->widget();
+    }
+    form.setTabControls(out.tabOrder);
+}
+
+} // namespace platform

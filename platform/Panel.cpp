@@ -1,0 +1,68 @@
+#include "platform/Panel.h"
+
+#include "platform/ControlWidget.h"
+
+#include <QPainter>
+
+namespace platform {
+
+TPanel::TPanel(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name))
+{
+    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+}
+
+void TPanel::setBevels(TBevelCut outer, TBevelCut inner, int width)
+{
+    outer_ = outer;
+    inner_ = inner;
+    bevelWidth_ = width;
+    invalidate();
+}
+
+void TPanel::paint(QPainter& p)
+{
+    const Rgb c = rgbOf(Color());
+    p.fillRect(QRect(0, 0, Width(), Height()), QColor(c.r, c.g, c.b));
+    QRect r(0, 0, Width(), Height());
+    for (TBevelCut cut : {outer_, inner_}) {
+        if (cut == TBevelCut::bvNone) continue;
+        for (int i = 0; i < bevelWidth_; ++i) {
+            drawBevelRing(p, r.adjusted(0, 0, -1, -1), cut);
+            r.adjust(1, 1, -1, -1);
+        }
+    }
+}
+
+TBevel::TBevel(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
+{
+    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+}
+
+void TBevel::setShape(TBevelShape s, TBevelCut style)
+{
+    shape_ = s;
+    style_ = style;
+    invalidate();
+}
+
+void TBevel::paint(QPainter& p)
+{
+    const QRect r(0, 0, Width(), Height());
+    const QColor dark(128, 128, 128), light(Qt::white);
+    const bool lowered = style_ == TBevelCut::bvLowered;
+    if (shape_ == TBevelShape::bsBottomLine) {
+        p.setPen(lowered ? dark : light);
+        p.drawLine(0, r.bottom() - 1, r.right(), r.bottom() - 1);
+        p.setPen(lowered ? light : dark);
+        p.drawLine(0, r.bottom(), r.right(), r.bottom());
+    } else if (shape_ == TBevelShape::bsFrame) {
+        p.setPen(lowered ? dark : light);
+        p.drawRect(r.adjusted(0, 0, -2, -2));
+        p.setPen(lowered ? light : dark);
+        p.drawRect(r.adjusted(1, 1, -1, -1));
+    } else {
+        drawBevelRing(p, r.adjusted(0, 0, -1, -1), style_);
+    }
+}
+
+} // namespace platform

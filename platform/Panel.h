@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/Bevel.h"
+#include "platform/Control.h"
+
+namespace platform {
+
+// A container with an outer and an inner 3-D edge.
+class TPanel : public TWinControl {
+public:
+    TPanel(TWinControl* parent, std::string name);
+    void setBevels(TBevelCut outer, TBevelCut inner, int width = 1);
+    void paint(QPainter& p) override;
+    const char* accessibleRole() const override { return "panel"; }
+
+private:
+    TBevelCut outer_ = TBevelCut::bvRaised, inner_ = TBevelCut::bvNone;
+    int bevelWidth_ = 1;
+};
+
+// A 3-D line or frame that only decorates.
+class TBevel : public TControl {
+public:
+    TBevel(TWinControl* parent, std::string name);
+    void setShape(TBevelShape s, TBevelCut style);
+    void paint(QPainter& p) override;
+    const char* accessibleRole() const override { return "separator"; }
+
+private:
+    TBevelShape shape_ = TBevelShape::bsBox;
+    TBevelCut style_ = TBevelCut::bvLowered;
+};
+
+} // namespace platform

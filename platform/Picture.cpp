@@ -1,0 +1,58 @@
+#include "platform/Picture.h"
+
+#include "platform/Exceptions.h"
+#include "platform/PictureDecode.h"
+#include "platform/Resources.h"
+
+#include <QImage>
+
+namespace platform {
+
+namespace {
+
+std::string lowerExtension(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string ext = path.substr(dot);
+    for (char& c : ext) c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext;
+}
+
+} // namespace
+
+TPicture::TPicture() : image_(std::make_unique<QImage>()) {}
+TPicture::~TPicture() = default;
+
+void TPicture::assign(const QImage& img)
+{
+    *image_ = img;
+    if (OnChange) OnChange();
+}
+
+void TPicture::LoadFromFile(const std::string& path)
+{
+    const std::string ext = lowerExtension(path);
+    if (ext == ".jpg" || ext == ".jpeg") {
+        assign(decodeJpegFile(path));
+        return;
+    }
+    throw Exception("Unknown picture file extension (" + ext + ")");
+}
+
+void TPicture::LoadFromResourceName(const std::string& name)
+{
+    assign(resourceImage(name + ".bmp"));
+}
+
+void TPicture::LoadFromResource(const std::string& file)
+{
+    assign(resourceImage(file));
+}
+
+bool TPicture::Empty() const { return image_->isNull(); }
+int TPicture::Width() const { return image_->width(); }
+int TPicture::Height() const { return image_->height(); }
+
+} // namespace platform

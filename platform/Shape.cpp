@@ -1,0 +1,44 @@
+#include "platform/Shape.h"
+
+#include "platform/ControlWidget.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace platform {
+
+TShape::TShape(TWinControl* parent, std::string name, TShapeType shape)
+    : TControl(parent, std::move(name)), shape_(shape)
+{
+    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+}
+
+void TShape::setBrushColor(TColor c)
+{
+    if (brush_ == c) return;
+    brush_ = c;
+    invalidate();
+}
+
+void TShape::paint(QPainter& p)
+{
+    const Rgb c = rgbOf(brush_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(QColor(c.r, c.g, c.b));
+    int x = 0, y = 0, w = Width(), h = Height();
+    if (shape_ != TShapeType::stRectangle) {
+        // Squares and circles keep to the largest square, centred.
+        const int s = std::min(w, h);
+        x = (w - s) / 2;
+        y = (h - s) / 2;
+        w = h = s;
+    }
+    // The outline lies on the figure's outermost pixels.
+    const QRect r(x, y, w - 1, h - 1);
+    if (shape_ == TShapeType::stCircle) p.drawEllipse(r);
+    else p.drawRect(r);
+}
+
+} // namespace platform

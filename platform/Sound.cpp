@@ -1,0 +1,169 @@
+// The effect player. sndPlaySound hands the path to one worker thread that owns
+// the audio output, so the GUI thread never waits for a device or a file.
+#include "platform/Sound.h"
+
+#include "platform/SoundDevice.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace platform {
+namespace {
+
+class Player {
+public:
+    ~Player() { close(); }
+
+    void open()
+    {
+        std::lock_guard lock(mutex_);
+        startLocked();
+    }
+
+    void close()
+    {
+        std::unique_lock lock(mutex_);
+        if (!worker_.joinable()) {
+            state_ = AudioOutputState::Closed;
+            return;
+        }
+        stopping_ = true;
+        std::thread worker = std::move(worker_);
+        lock.unlock();
+        cv_.notify_all();
+        worker.join();
+        lock.lock();
+        stopping_ = false;
+        pending_.reset();
+        format_ = {};
+        state_ = AudioOutputState::Closed;
+    }
+
+    void request(const std::string& path)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            const std::uint64_t number = ++requests_;
+            if (stopping_ || state_ == AudioOutputState::Unavailable)
+                return;
+            // One not yet started is dropped: it would be cut off at once anyway.
+            pending_ = Request{number, path};
+            startLocked();
+        }
+        cv_.notify_one();
+    }
+
+    AudioOutputState state()
+    {
+        std::lock_guard lock(mutex_);
+        return state_;
+    }
+
+    AudioOutputFormat format()
+    {
+        std::lock_guard lock(mutex_);
+        return format_;
+    }
+
+    void setDefaultSound(std::string path)
+    {
+        std::lock_guard lock(mutex_);
+        defaultSound_ = std::move(path);
+    }
+
+    void setObserver(std::function<void(const std::string&)> observer)
+    {
+        std::lock_guard lock(mutex_);
+        observer_ = std::move(observer);
+    }
+
+    std::function<void(const std::string&)> observer()
+    {
+        std::lock_guard lock(mutex_);
+        return observer_;
+    }
+
+private:
+    struct Request {
+        std::uint64_t number;
+        std::string path;
+    };
+
+    void startLocked()
+    {
+        if (state_ != AudioOutputState::Closed)
+            return;
+        try {
+            worker_ = std::thread([this] { run(); });
+            state_ = AudioOutputState::Opening;
+        } catch (const std::system_error&) {
+            state_ = AudioOutputState::Unavailable;
+        }
+    }
+
+    void run()
+    {
+        const std::optional<AudioOutputFormat> format = sounddevice::open();
+        std::unique_lock lock(mutex_);
+        if (!format) {
+            state_ = AudioOutputState::Unavailable;
+            pending_.reset();
+            return;
+        }
+        format_ = *format;
+        state_ = AudioOutputState::Ready;
+        for (;;) {
+            cv_.wait(lock, [this] { return stopping_ || pending_; });
+            if (stopping_)
+                break;
+            const Request request = std::move(*pending_);
+            pending_.reset();
+            const std::string fallback = defaultSound_;
+            lock.unlock();
+            sounddevice::play(request.number, request.path, fallback);
+            lock.lock();
+        }
+        lock.unlock();
+        sounddevice::close();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    std::thread worker_;
+    AudioOutputState state_ = AudioOutputState::Closed;
+    AudioOutputFormat format_;
+    bool stopping_ = false;
+    std::optional<Request> pending_;
+    std::uint64_t requests_ = 0;
+    std::string defaultSound_ = kSystemDefaultSound;
+    std::function<void(const std::string&)> observer_;
+};
+
+// Closed by its destructor at exit if nobody did before.
+Player& player()
+{
+    static Player instance;
+    return instance;
+}
+
+} // namespace
+
+void openAudioOutput() { player().open(); }
+void closeAudioOutput() { player().close(); }
+AudioOutputState audioOutputState() { return player().state(); }
+bool audioOutputReady() { return audioOutputState() == AudioOutputState::Ready; }
+AudioOutputFormat audioOutputFormat() { return player().format(); }
+void setDefaultSoundPath(std::string path) { player().setDefaultSound(std::move(path)); }
+void setEffectObserver(std::function<void(const std::string&)> observer) { player().setObserver(std::move(observer)); }
+std::vector<EffectPlayback> recentEffects() { return sounddevice::recent(); }
+
+void sndPlaySound(const std::string& path)
+{
+    if (const auto observer = player().observer())
+        observer(path);
+    player().request(path);
+}
+
+} // namespace platform

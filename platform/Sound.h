@@ -1,0 +1,72 @@
+#pragma once
+// Sound effects: short wave files played on the program's one audio output.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Opens the audio output in the background and returns at once. Effects asked
+// for before it is ready play as soon as it is. Does nothing once opened.
+void openAudioOutput();
+// Stops the effect sounding, closes the output and ends its thread; the
+// output can be opened again afterwards. Harmless when it was never opened.
+void closeAudioOutput();
+
+enum class AudioOutputState {
+    Closed,
+    Opening,
+    Ready,
+    Unavailable, // no usable audio device: every effect is silent
+};
+AudioOutputState audioOutputState();
+bool audioOutputReady();
+
+// What the output was opened with, for sound mixed into it besides the effects
+// (the music goes through the mixer's music stream; effects keep to a channel).
+struct AudioOutputFormat {
+    int sampleRate = 0;
+    int channels = 0;
+    int bitsPerSample = 0;
+    int bufferFrames = 0;
+};
+// Zeroes until the output is ready.
+AudioOutputFormat audioOutputFormat();
+
+// Plays a wave file once in the background and returns at once. The newest
+// effect wins: whatever sounds is cut off, even when the new one turns out
+// silent. A file that cannot be read plays the default sound instead, or
+// nothing when there is none. Never reports anything. Opens the output if
+// nobody has yet.
+void sndPlaySound(const std::string& path);
+
+inline constexpr const char* kSystemDefaultSound = "/usr/share/sounds/freedesktop/stereo/bell.oga";
+// The sound for files that cannot be played; "" for none.
+void setDefaultSoundPath(std::string path);
+
+// --- For tests ---
+
+// Called on the caller's thread with every path given to sndPlaySound, before
+// anything else happens; null removes it.
+void setEffectObserver(std::function<void(const std::string&)> observer);
+
+// What became of one sndPlaySound call, as far as it has got.
+struct EffectPlayback {
+    std::uint64_t request = 0; // sndPlaySound calls, counted from 1 since the program started
+    std::string requested;     // the path given
+    std::string played;        // the file decoded: `requested`, the default sound, or "" (silence)
+    std::uint64_t frames = 0;  // length of the decoded sound
+    std::uint64_t framesMixed = 0; // frames of it mixed into the output so far
+    bool stopped = false;      // ran to its end or was cut off
+    // When its first non-silent sample went into the output.
+    std::optional<std::chrono::steady_clock::time_point> firstSound;
+};
+// The last few requests the player has taken up, oldest first. Requests
+// replaced before the player got to them, and all requests while there is no
+// output, do not appear.
+std::vector<EffectPlayback> recentEffects();
+
+} // namespace platform

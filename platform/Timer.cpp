@@ -1,0 +1,159 @@
+#include "platform/Timer.h"
+
+#include "platform/Guard.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+class RealClock final : public Clock {
+public:
+    RealClock() { started_.start(); }
+    std::int64_t nowMicros() const override { return started_.nsecsElapsed() / 1000; }
+    void wakeAt(std::int64_t micros) override
+    {
+        if (!timer_) {
+            timer_ = new QTimer;
+            timer_->setSingleShot(true);
+            timer_->setTimerType(Qt::PreciseTimer);
+            QObject::connect(timer_, &QTimer::timeout, [] { fireDueTimers(); });
+        }
+        if (micros < 0) {
+            timer_->stop();
+            return;
+        }
+        const std::int64_t waitUs = std::max<std::int64_t>(0, micros - nowMicros());
+        timer_->start(int((waitUs + 999) / 1000));
+    }
+
+private:
+    QElapsedTimer started_;
+    QTimer* timer_ = nullptr;
+};
+
+Clock* currentClock = nullptr;
+std::vector<TTimer*> active;  // enabled timers
+std::uint64_t nextOrder = 0;
+
+void rearm()
+{
+    std::int64_t earliest = -1;
+    for (TTimer* t : active)
+        if (earliest < 0 || t->dueMicros() < earliest) earliest = t->dueMicros();
+    clock().wakeAt(earliest);
+}
+
+} // namespace
+
+class TimerQueue {
+public:
+    static void add(TTimer* t)
+    {
+        t->order_ = nextOrder++;
+        active.push_back(t);
+    }
+    static void remove(TTimer* t) { active.erase(std::remove(active.begin(), active.end(), t), active.end()); }
+    // The enabled timer due first, ties in the order they were enabled.
+    static TTimer* earliestDue(std::int64_t now)
+    {
+        TTimer* best = nullptr;
+        for (TTimer* t : active)
+            if (t->due_ <= now && (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)))
+                best = t;
+        return best;
+    }
+};
+
+Clock& clock()
+{
+    static RealClock real;
+    return currentClock ? *currentClock : real;
+}
+
+void setClock(Clock* c)
+{
+    currentClock = c;
+    rearm();
+}
+
+void fireDueTimers()
+{
+    // Ticks may run a nested loop (an error box) that comes back here; each timer is rescheduled
+    // before its handler runs, so a nested pass only sees what is due by then.
+    const std::int64_t now = clock().nowMicros();
+    while (TTimer* t = TimerQueue::earliestDue(now)) t->tick();
+    rearm();
+}
+
+void VirtualClock::advance(double ms)
+{
+    const std::int64_t target = now_ + std::int64_t(ms * 1000.0 + 0.5);
+    for (;;) {
+        std::int64_t next = -1;
+        for (TTimer* t : active)
+            if (next < 0 || t->dueMicros() < next) next = t->dueMicros();
+        if (next < 0 || next > target) break;
+        now_ = std::max(now_, next);
+        fireDueTimers();
+    }
+    now_ = target;
+}
+
+TTimer::TTimer(std::string name, unsigned interval, bool enabled) : interval_(interval)
+{
+    Name = std::move(name);
+    setEnabled(enabled);
+}
+
+TTimer::~TTimer()
+{
+    TimerQueue::remove(this);
+}
+
+std::int64_t TTimer::periodMicros() const
+{
+    return std::max<std::int64_t>(std::int64_t(interval_) * 1000, TimerResolutionMicros);
+}
+
+void TTimer::schedule()
+{
+    due_ = clock().nowMicros() + periodMicros();
+}
+
+void TTimer::setInterval(unsigned ms)
+{
+    if (ms == interval_) return;
+    interval_ = ms;
+    if (enabled_) {
+        schedule();
+        rearm();
+    }
+}
+
+void TTimer::setEnabled(bool on)
+{
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (on) {
+        schedule();
+        TimerQueue::add(this);
+    } else {
+        TimerQueue::remove(this);
+    }
+    rearm();
+}
+
+void TTimer::tick()
+{
+    // A tick that fell behind is not repeated: the next one comes a full period after this one.
+    due_ = clock().nowMicros() + periodMicros();
+    if (OnTimer) runGuarded([this] { OnTimer(this); });
+}
+
+} // namespace platform

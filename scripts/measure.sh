@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# System measurements of the program beside a bare Qt window, under an X server of our own:
+#   start-up   exec until the first window is mapped (median of RUNS runs, bench/map_watch)
+#   memory     VmRSS with the device open, 2 s after the double-click
+#   idle CPU   utime+stime over IDLE_SECONDS with the device open, as % of one core;
+#              the bare window runs a 10 ms repeating timer for this one
+# Usage: scripts/measure.sh [build-dir]     (default: the repository's build/)
+# Environment: RUNS (10), IDLE_SECONDS (20).
+set -euo pipefail
+
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(realpath "${1:-$repo/build}")
+runs=${RUNS:-10}
+idle_seconds=${IDLE_SECONDS:-20}
+talvero=$build/talvero
+bare=$build/bench/bare_window
+watch=$build/bench/map_watch
+
+for f in "$bare" "$watch"; do
+  [[ -x $f ]] || { echo "measure: $f is missing; build first (make bench)" >&2; exit 1; }
+done
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "measure: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+done
+have_talvero=1
+[[ -x $talvero ]] || { have_talvero=0; echo "measure: $talvero is missing; measuring the bare window only" >&2; }
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+x() { timeout 10 "$@"; }
+die() { echo "measure: $*" >&2; [[ -s $scratch/app.log ]] && tail -n 20 "$scratch/app.log" >&2; exit 1; }
+
+# Polls "$@" until it prints something, for at most $1 seconds.
+wait_for() {
+  local seconds=$1 out deadline
+  shift
+  deadline=$(($(now_ms) + seconds * 1000))
+  while (($(now_ms) < deadline)); do
+    out=$("$@") && [[ -n $out ]] && { echo "$out"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+visible() { x xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true; }
+width_is() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(x xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 0
+  ((WIDTH == $2)) && echo "$WIDTH"
+  return 0
+}
+rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
+cpu_ticks() { local s; s=$(<"/proc/$1/stat"); s=${s##*) }; awk '{print $12 + $13}' <<<"$s"; }
+# CPU of pid $1 over $2 seconds, in % of one core (two decimals).
+idle_cpu() {
+  local hz t0 c0 t1 c1
+  hz=$(getconf CLK_TCK)
+  t0=$(now_ms); c0=$(cpu_ticks "$1")
+  sleep "$2"
+  t1=$(now_ms); c1=$(cpu_ticks "$1")
+  awk -v c=$((c1 - c0)) -v hz="$hz" -v ms=$((t1 - t0)) 'BEGIN {printf "%.2f", 100 * c / hz / (ms / 1000)}'
+}
+start() {  # start <log> <cmd...>: in the scratch data folder, output to the log; sets pid
+  local log=$1
+  shift
+  (cd "$scratch/data" && exec "$@") >"$log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+}
+stop() { kill -TERM "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+median_of() { awk '$1 == "median_ms" {print $2}' "$1"; }
+
+mkdir -p "$scratch/data"
+[[ -d $repo/data ]] && cp -r "$repo/data/." "$scratch/data/"
+export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+pids+=($!)
+for ((i = 0; i < 300; ++i)); do [[ -s $scratch/display ]] && break; sleep 0.05; done
+[[ -s $scratch/display ]] || die "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=":$(head -n1 "$scratch/display")"
+
+echo "start-up: $runs runs each (after one warm-up) ..."
+(cd "$scratch/data" && "$watch" --runs "$runs" -- "$bare") >"$scratch/start_bare" 2>"$scratch/app.log" ||
+  die "start-up of bare_window failed"
+start_bare=$(median_of "$scratch/start_bare")
+start_talvero=n/a
+if ((have_talvero)); then
+  (cd "$scratch/data" && "$watch" --runs "$runs" -- "$talvero") >"$scratch/start_talvero" 2>"$scratch/app.log" ||
+    die "start-up of talvero failed"
+  start_talvero=$(median_of "$scratch/start_talvero")
+fi
+
+echo "resident memory and idle CPU (${idle_seconds} s each) ..."
+start "$scratch/app.log" "$bare"
+wait_for 30 visible '^bare_window$' >/dev/null || die "bare_window did not show its window"
+sleep 2
+rss_bare=$(rss_kb "$pid")
+stop "$pid"
+
+start "$scratch/app.log" "$bare" --tick-ms 10
+wait_for 30 visible '^bare_window$' >/dev/null || die "bare_window --tick-ms 10 did not show its window"
+sleep 2
+rss_bare_tick=$(rss_kb "$pid")
+cpu_bare=$(idle_cpu "$pid" "$idle_seconds")
+stop "$pid"
+
+rss_talvero=n/a cpu_talvero=n/a
+if ((have_talvero)); then
+  start "$scratch/app.log" "$talvero"
+  viewer=$(wait_for 30 visible '^Talvero Vers') || die "talvero showed no viewer within 30 s"
+  x xdotool mousemove --window "$viewer" 100 150 click --repeat 2 --delay 80 1
+  wait_for 15 width_is "$viewer" 381 >/dev/null || die "the device did not open on a double-click"
+  sleep 2
+  rss_talvero=$(rss_kb "$pid")
+  cpu_talvero=$(idle_cpu "$pid" "$idle_seconds")
+  stop "$pid"
+fi
+
+mb() { [[ $1 == n/a ]] && echo n/a || awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+verdict() { [[ $1 == n/a ]] && echo "-" || awk "BEGIN {print ($2) ? \"met\" : \"MISSED\"}"; }
+rt=$(mb "$rss_talvero") rb=$(mb "$rss_bare")
+ratio=n/a
+[[ $start_talvero != n/a ]] && ratio=$(awk -v a="$start_talvero" -v b="$start_bare" 'BEGIN {printf "%.2fx", a / b}')
+
+echo
+printf '%-34s %12s %12s   %-22s %s\n' "measure" "talvero" "bare_window" "goal" "result"
+printf '%-34s %12s %12s   %-22s %s\n' "start-up to first map, median ms" "$start_talvero" "$start_bare" \
+  "<= 1.3 x bare ($ratio)" "$(verdict "$start_talvero" "$start_talvero <= 1.3 * $start_bare")"
+printf '%-34s %12s %12s   %-22s %s\n' "resident memory, MB (VmRSS)" "$rt" "$rb" \
+  "<= bare + 15 MB" "$(verdict "$rt" "$rt <= $rb + 15")"
+printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, % of one core" "$cpu_talvero" "$cpu_bare" \
+  "< 0.5 %" "$(verdict "$cpu_talvero" "$cpu_talvero < 0.5")"
+echo
+runs_of() { awk '$1 == "warmup" {printf "(warm-up %s) ", $3} $1 == "run" {printf "%s ", $3}' "$1"; }
+echo "bare_window start-up runs, ms: $(runs_of "$scratch/start_bare")"
+[[ -s $scratch/start_talvero ]] && echo "talvero start-up runs, ms:     $(runs_of "$scratch/start_talvero")"
+echo "bare_window with the 10 ms timer: VmRSS $(mb "$rss_bare_tick") MB; idle CPU is measured with the timer on."
+echo "Xvfb 1024x768x24, SDL_AUDIODRIVER=dummy, device open for memory and CPU; ${idle_seconds} s CPU window."

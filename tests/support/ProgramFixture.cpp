@@ -1,0 +1,108 @@
+#include "support/ProgramFixture.h"
+
+#include "app/Project1.h"
+#include "app/Unit1.h"
+#include "platform/Control.h"
+#include "platform/Sound.h"
+#include "viewer/Unit2.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+void ProgramTest::SetUp()
+{
+    char tmpl[] = "/tmp/talvero-test-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    scratch = tmpl;
+    previousDir_ = fs::current_path();
+    fs::copy(fs::path(TALVERO_SOURCE_DIR) / "data", scratch, fs::copy_options::recursive);
+    fs::current_path(scratch);
+
+    platform::setClock(&clock);
+    platform::setErrorReportHook([this](const std::string& caption, const std::string& text) {
+        errorCaption = caption;
+        errors.push_back(text);
+    });
+    platform::setEffectObserver([this](const std::string& path) { effects.push_back(path); });
+    app_ = std::make_unique<platform::TApplication>();
+    app_->Initialize();
+    CreateForms();
+}
+
+void ProgramTest::TearDown()
+{
+    DestroyForms();
+    app_.reset();
+    platform::setEffectObserver(nullptr);
+    platform::setErrorReportHook(nullptr);
+    platform::setClock(nullptr);
+    fs::current_path(previousDir_);
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+}
+
+void ProgramTest::writeFile(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void ProgramTest::removeFile(const std::string& path)
+{
+    fs::remove_all(path);
+}
+
+std::string ProgramTest::readSourceFile(const std::string& relative) const
+{
+    std::ifstream in(fs::path(TALVERO_SOURCE_DIR) / relative, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ProgramTest::doubleClick(platform::TControl& c)
+{
+    c.mouseDown(platform::TMouseButton::mbLeft, {}, 5, 5);
+    c.mouseUp(platform::TMouseButton::mbLeft, {}, 5, 5, true);
+    c.mouseDown(platform::TMouseButton::mbLeft, {}, 5, 5);
+    c.dblClick();
+    c.mouseUp(platform::TMouseButton::mbLeft, {}, 5, 5, true);
+}
+
+void ProgramTest::click(platform::TControl& c)
+{
+    c.mouseDown(platform::TMouseButton::mbLeft, {}, 2, 2);
+    c.mouseUp(platform::TMouseButton::mbLeft, {}, 2, 2, true);
+}
+
+void ProgramTest::showViewer()
+{
+    advance(5500);
+    ASSERT_TRUE(Form2->Visible());
+}
+
+void ProgramTest::openDevice()
+{
+    showViewer();
+    doubleClick(*Form2->Image2);
+    advance(200);
+    ASSERT_TRUE(Form2->DeviceOpen);
+}
+
+void ProgramTest::chooseEntry(int index)
+{
+    Form2->ListBox1->userSelect(index);
+}
+
+QImage ProgramTest::grab(platform::TControl& c)
+{
+    return c.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}

@@ -1,0 +1,55 @@
+#include "viewer/Unit2.h"
+
+using namespace platform;
+
+void TForm2::Image2DblClick(TObject*)
+{
+    // The open steps never change DeviceOpen, so exactly one of the two runs.
+    if (!DeviceOpen) OpenDevice();
+    if (DeviceOpen) CloseDevice();
+}
+
+void TForm2::OpenDevice()
+{
+    Label1->Show();
+    Timer1->setEnabled(true);
+    Image2->Picture().LoadFromResourceName("BITMAP_2");
+    setWidth(389);
+    Image1->Show();
+    Shape12->Show();
+    Shape10->Show();
+    Shape18->Show();
+    setLeft(130);
+    SpeedButton1->Show();
+    SpeedButton2->Show();
+    SpeedButton3->Show();
+    SpeedButton4->Show();
+}
+
+void TForm2::CloseDevice()
+{
+    Label1->Hide();
+    setLeft(229);
+    Timer1->setEnabled(false);
+    Image2->Picture().LoadFromResourceName("BITMAP_1");
+    setWidth(209);
+    Image1->Hide();
+    Shape12->Hide();
+    Shape10->Hide();
+    Shape18->Hide();
+    Timer1->setEnabled(false);
+    Timer2->setEnabled(false);
+    Timer3->setEnabled(false);
+    Timer4->setEnabled(false);
+    Shape7->setBrushColor(clMaroon);
+    Shape8->setBrushColor(clOlive);
+    Shape9->setBrushColor(clGreen);
+    Shape11->setBrushColor(clNavy);
+    SpeedButton1->Hide();
+    SpeedButton2->Hide();
+    SpeedButton3->Hide();
+    SpeedButton4->Hide();
+    // Music stop belongs with the music player; the lamp goes green whether music played or not.
+    Shape12->setBrushColor(clGreen);
+    DeviceOpen = false;
+}

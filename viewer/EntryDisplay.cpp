@@ -1,0 +1,42 @@
+#include "viewer/Unit2.h"
+
+#include "catalogue/CreatureTable.h"
+
+using namespace platform;
+
+void TForm2::ShowSelectedEntry()
+{
+    for (int i = 0; i < int(CreatureCount); ++i) {
+        if (!ListBox1->Selected(i)) continue;
+        const TCreatureEntry& row = CreatureTable[std::size_t(i)];
+        Image1->Picture().LoadFromFile(row.PicturePath);
+        Edit1->setText(ListBox1->Items()[std::size_t(i)]);
+        Edit2->setText(row.TypeText);
+        Edit3->setText(row.EvolutionText);
+        Shape1->setBrushColor(row.Lamps[0]);
+        Shape2->setBrushColor(row.Lamps[1]);
+        Shape3->setBrushColor(row.Lamps[2]);
+        Shape4->setBrushColor(row.Lamps[3]);
+        Shape5->setBrushColor(row.Lamps[4]);
+    }
+}
+
+void TForm2::ListBox1Click(TObject*)
+{
+    Timer6->setEnabled(true);
+    ShowSelectedEntry();
+}
+
+void TForm2::Timer7Timer(TObject*)
+{
+    Label1->setCaption(Edit1->Text());
+}
+
+void TForm2::Timer8Timer(TObject*)
+{
+    // Disarmed first, so a picture that fails is reported once and not at every tick under the report.
+    Timer8->setEnabled(false);
+    Label1->setCaption(Edit1->Text());
+    ShowSelectedEntry();
+    Label1->setCaption(Edit1->Text());
+}

@@ -1,0 +1,39 @@
+#include "viewer/Unit2.h"
+
+#include "platform/Sound.h"
+
+using namespace platform;
+
+void TForm2::SpeedButton1Click(TObject*)
+{
+    sndPlaySound("sons/bleep.wav");
+    ListBox1->setItemIndex(ListBox1->ItemIndex() - 1);
+    Timer8->setEnabled(true);
+    Timer6->setEnabled(true);
+    Label1->setCaption(Edit1->Text());
+}
+
+void TForm2::SpeedButton2Click(TObject*)
+{
+    sndPlaySound("sons/bleep.wav");
+    ListBox1->setItemIndex(ListBox1->ItemIndex() + 1);
+    Timer8->setEnabled(true);
+    Timer6->setEnabled(true);
+    Label1->setCaption(Edit1->Text());
+}
+
+void TForm2::SpeedButton5Click(TObject*)
+{
+    sndPlaySound("sons/bleep1.wav");
+    ListBox1->setItemIndex(0);
+    Timer8->setEnabled(true);
+    Timer6->setEnabled(true);
+}
+
+void TForm2::SpeedButton6Click(TObject*)
+{
+    sndPlaySound("sons/bleep1.wav");
+    ListBox1->setItemIndex(149);
+    Timer8->setEnabled(true);
+    Timer6->setEnabled(true);
+}
