@@ -1,0 +1,225 @@
+#include "catalogue/CreatureTable.h"
+#include "support/ProgramFixture.h"
+#include "viewer/Unit2.h"
+
+#include <array>
+#include <string>
+
+using namespace platform;
+
+namespace {
+
+class EntryDisplay : public ProgramTest {
+protected:
+    std::array<TColor, 5> lamps() const
+    {
+        return {Form2->Shape1->brushColor(), Form2->Shape2->brushColor(), Form2->Shape3->brushColor(),
+                Form2->Shape4->brushColor(), Form2->Shape5->brushColor()};
+    }
+    void expectShowing(int index)
+    {
+        const TCreatureEntry& row = CreatureTable[std::size_t(index)];
+        EXPECT_EQ(Form2->Edit1->Text(), row.ListLabel);
+        EXPECT_EQ(Form2->Edit2->Text(), row.TypeText);
+        EXPECT_EQ(Form2->Edit3->Text(), row.EvolutionText);
+        EXPECT_EQ(lamps(), row.Lamps);
+        EXPECT_EQ(Form2->Image1->Picture().Width(), 80);
+    }
+    // Arms the one-shot redisplay as navigation and search do.
+    void redisplay(int index)
+    {
+        Form2->ListBox1->setItemIndex(index);
+        Form2->Timer8->setEnabled(true);
+        advance(16);
+    }
+    std::string jpegOf(int number)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "data/figuras/%03d.jpg", number);
+        return readSourceFile(name);
+    }
+};
+
+} // namespace
+
+TEST_F(EntryDisplay, EveryEntryShowsItsRow)
+{
+    openDevice();
+    for (int i = 0; i < int(CreatureCount); ++i) {
+        chooseEntry(i);
+        expectShowing(i);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(EntryDisplay, AClickShowsAtOnceAndTheLabelFollowsAtTheNextTick)
+{
+    openDevice();
+    chooseEntry(25);
+    EXPECT_EQ(Form2->Edit1->Text(), "026 - Raichu ");
+    EXPECT_EQ(Form2->Label1->Caption(), "");
+    EXPECT_TRUE(Form2->Timer6->Enabled());
+    advance(16);
+    EXPECT_EQ(Form2->Label1->Caption(), "026 - Raichu ") << "the trailing blank is kept";
+}
+
+TEST_F(EntryDisplay, ARedisplayShowsTheLabelWhenItEnds)
+{
+    openDevice();
+    Form2->ListBox1->setItemIndex(24);
+    EXPECT_EQ(Form2->Edit1->Text(), "") << "writing the index alone shows nothing";
+    Form2->Timer8->setEnabled(true);
+    Form2->Timer8Timer(Form2->Timer8);
+    EXPECT_EQ(Form2->Label1->Caption(), "025 - Pikachu");
+    EXPECT_FALSE(Form2->Timer8->Enabled());
+    EXPECT_FALSE(Form2->Timer6->Enabled()) << "the redisplay leaves the entry lamp alone";
+    expectShowing(24);
+}
+
+TEST_F(EntryDisplay, ArmingTwiceBeforeTheTickGivesOneRedisplay)
+{
+    openDevice();
+    int reads = 0;
+    Form2->Image1->Picture().OnChange = [&] { ++reads; };
+    Form2->ListBox1->setItemIndex(3);
+    Form2->Timer8->setEnabled(true);
+    Form2->Timer8->setEnabled(true);
+    advance(100);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(EntryDisplay, WithNothingSelectedNothingChanges)
+{
+    openDevice();
+    Form2->ListBox1Click(Form2->ListBox1);
+    Form2->Timer8->setEnabled(true);
+    advance(50);
+    EXPECT_EQ(Form2->Edit1->Text(), "");
+    EXPECT_TRUE(Form2->Image1->Picture().Empty());
+    EXPECT_EQ(lamps(), (std::array<TColor, 5>{clBlue, clBlue, clBlue, clBlue, clBlue}));
+    EXPECT_TRUE(Form2->Timer6->Enabled());
+}
+
+TEST_F(EntryDisplay, TheSameEntryAgainReadsItsPictureAgain)
+{
+    openDevice();
+    chooseEntry(6);
+    writeFile("figuras/007.jpg", jpegOf(150));
+    chooseEntry(6);
+    EXPECT_EQ(Form2->Image1->Picture().Width(), 80);
+    EXPECT_TRUE(errors.empty());
+    removeFile("figuras/007.jpg");
+    chooseEntry(6);
+    EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file figuras/007.jpg."});
+}
+
+namespace {
+
+struct Damage {
+    const char* name;
+    std::string (*bytes)(const std::string& good);
+    const char* errorPrefix;  // "" : shown without an error
+};
+
+const Damage damages[] = {
+    {"missing", nullptr, "Cannot open file figuras/025.jpg."},
+    {"empty", [](const std::string&) { return std::string(); }, "JPEG error #"},
+    {"not_a_jpeg", [](const std::string&) { return std::string("GIF89a this is no picture at all"); }, "JPEG error #"},
+    {"cut_in_its_header", [](const std::string& g) { return g.substr(0, 40); }, "JPEG error #"},
+    {"corrupt_marker", [](const std::string& g) { std::string b = g; b[3] = char(0x01); b[2] = char(0x00); return b; }, "JPEG error #"},
+    {"huge_dimensions", [](const std::string& g) {
+         // Claim 60000 x 60000 in the frame header.
+         std::string b = g;
+         for (std::size_t i = 0; i + 8 < b.size(); ++i)
+             if (uint8_t(b[i]) == 0xFF && (uint8_t(b[i + 1]) == 0xC0 || uint8_t(b[i + 1]) == 0xC2)) {
+                 b[i + 5] = char(0xEA), b[i + 6] = char(0x60), b[i + 7] = char(0xEA), b[i + 8] = char(0x60);
+                 break;
+             }
+         return b;
+     }, "JPEG error #"},
+};
+
+} // namespace
+
+class EntryDisplayFailures : public EntryDisplay, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(EntryDisplayFailures, OneReportAndTheDeviceKeepsThePreviousEntry)
+{
+    const Damage& d = GetParam();
+    if (d.bytes) writeFile("figuras/025.jpg", d.bytes(jpegOf(25)));
+    else removeFile("figuras/025.jpg");
+    openDevice();
+    chooseEntry(6);
+    ASSERT_TRUE(errors.empty());
+    chooseEntry(24);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(d.errorPrefix, 0), 0u) << errors[0];
+    EXPECT_EQ(errors[0].back(), '.');
+    EXPECT_EQ(errorCaption, Application->Title());
+    expectShowing(6);
+    EXPECT_EQ(Form2->ListBox1->selectedIndex(), 24) << "the list already shows the new choice";
+    EXPECT_TRUE(Form2->Timer6->Enabled());
+
+    // Through the redisplay: one report, not one per tick while the report is up.
+    errors.clear();
+    Form2->ListBox1->setItemIndex(6);
+    Form2->ListBox1->setItemIndex(24);
+    Form2->Timer8->setEnabled(true);
+    advance(1000);
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(Form2->Timer8->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EntryDisplayFailures, ::testing::ValuesIn(damages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntryDisplay, BeforeAnyEntryAFailureLeavesTheScreenEmpty)
+{
+    removeFile("figuras");
+    openDevice();
+    chooseEntry(0);
+    EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file figuras/001.jpg."});
+    EXPECT_TRUE(Form2->Image1->Picture().Empty());
+    EXPECT_EQ(Form2->Edit1->Text(), "");
+    EXPECT_EQ(lamps(), (std::array<TColor, 5>{clBlue, clBlue, clBlue, clBlue, clBlue}));
+}
+
+TEST_F(EntryDisplay, PicturesOfOtherOriginAndSizeAreShownAtTheirOwnSize)
+{
+    struct Row {
+        const char* fixture;
+        int width, height;
+        bool error;
+    };
+    const Row rows[] = {
+        {"testorig.jpg", 227, 149, false}, {"testprog.jpg", 227, 149, false}, {"testimgint.jpg", 227, 149, false},
+        {"testimgari.jpg", 227, 149, false}, {"monkey12.jpg", 0, 0, true},
+    };
+    openDevice();
+    for (const Row& r : rows) {
+        errors.clear();
+        writeFile("figuras/010.jpg", readSourceFile(std::string("tests/fixtures/jpeg/") + r.fixture));
+        chooseEntry(0);
+        chooseEntry(9);
+        EXPECT_EQ(errors.size(), r.error ? 1u : 0u) << r.fixture;
+        if (r.error) {
+            EXPECT_EQ(errors[0].rfind("JPEG error #", 0), 0u);
+            EXPECT_EQ(Form2->Image1->Width(), 80) << "the previous picture stays";
+        } else {
+            EXPECT_EQ(Form2->Image1->Width(), r.width) << r.fixture;
+            EXPECT_EQ(Form2->Image1->Height(), r.height) << r.fixture;
+            EXPECT_EQ(Form2->Image1->Left(), 46);
+            EXPECT_EQ(Form2->Image1->Top(), 96);
+        }
+    }
+}
+
+TEST_F(EntryDisplay, AnUnchangedLabelCostsNoRepaint)
+{
+    openDevice();
+    chooseEntry(3);
+    advance(16);
+    const int before = Form2->Label1->repaintCount();
+    advance(1000);
+    EXPECT_EQ(Form2->Label1->repaintCount(), before);
+}

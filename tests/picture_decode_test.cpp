@@ -1,0 +1,637 @@
+// The picture decoders: real JPEG files of other origins, files made here and
+// then damaged, and icons and bitmaps built byte by byte.
+#include "platform/Exceptions.h"
+#include "platform/PictureDecode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace {
+
+using namespace platform;
+using Bytes = std::vector<unsigned char>;
+namespace fs = std::filesystem;
+
+std::string jpegError(int code) { return "JPEG error #" + std::to_string(code); }
+
+// The text of what `decode` throws; "" when it returns a picture.
+std::string errorOf(const std::function<QImage()>& decode)
+{
+    try {
+        decode();
+    } catch (const Exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        std::string name = (fs::temp_directory_path() / "talvero-pictures-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = name;
+    }
+    ~ScratchDir() { fs::remove_all(path_); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string write(const std::string& name, const Bytes& bytes) const
+    {
+        std::ofstream(file(name), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return file(name);
+    }
+
+private:
+    fs::path path_;
+};
+
+// --- JPEG files made at run time ---
+
+// Pixels of 1 (grey), 3 (RGB) or 4 (inverted CMYK, as Adobe writes it) components.
+Bytes encodeJpeg(const Bytes& pixels, int width, int height, int components, bool progressive)
+{
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = JDIMENSION(width);
+    c.image_height = JDIMENSION(height);
+    c.input_components = components;
+    c.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 92, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = const_cast<unsigned char*>(&pixels[std::size_t(c.next_scanline) * width * components]);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    Bytes result(out, out + size);
+    std::free(out);
+    return result;
+}
+
+// Four quadrants: red, green / blue, white.
+const QRgb kQuadrants[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
+
+QRgb quadrantAt(int x, int y, int width, int height)
+{
+    return kQuadrants[(y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)];
+}
+
+Bytes quadrantPixels(int width, int height, int components)
+{
+    Bytes pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = quadrantAt(x, y, width, height);
+            if (components == 1) {
+                pixels.push_back(static_cast<unsigned char>(qGray(c)));
+            } else if (components == 3) {
+                pixels.insert(pixels.end(), {uchar(qRed(c)), uchar(qGreen(c)), uchar(qBlue(c))});
+            } else {
+                const int k = std::max({qRed(c), qGreen(c), qBlue(c)});
+                const auto ink = [k](int v) { return uchar(k ? 255 - (k - v) * 255 / k : 255); };
+                pixels.insert(pixels.end(), {ink(qRed(c)), ink(qGreen(c)), ink(qBlue(c)), uchar(k)});
+            }
+        }
+    return pixels;
+}
+
+Bytes quadrantJpeg(int width, int height, bool progressive, int components = 3)
+{
+    return encodeJpeg(quadrantPixels(width, height, components), width, height, components, progressive);
+}
+
+// Offset of the first marker `code` (0xFF code) after SOI; markers are never split by data.
+std::size_t findMarker(const Bytes& jpeg, unsigned char code, std::size_t from = 2)
+{
+    for (std::size_t i = from; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == code)
+            return i;
+    return std::string::npos;
+}
+
+std::size_t findFrameHeader(const Bytes& jpeg)
+{
+    const std::size_t baseline = findMarker(jpeg, 0xC0);
+    return baseline != std::string::npos ? baseline : findMarker(jpeg, 0xC2);
+}
+
+// Where the first scan's entropy-coded data begins.
+std::size_t firstScanData(const Bytes& jpeg)
+{
+    const std::size_t sos = findMarker(jpeg, 0xDA);
+    return sos + 2 + std::size_t(jpeg[sos + 2] << 8 | jpeg[sos + 3]);
+}
+
+// The frame header rewritten to claim another size and, optionally, full-size colour planes.
+Bytes withFrameSize(Bytes jpeg, unsigned width, unsigned height, bool fullSizeChroma = false)
+{
+    const std::size_t sof = findFrameHeader(jpeg);
+    jpeg[sof + 5] = uchar(height >> 8);
+    jpeg[sof + 6] = uchar(height);
+    jpeg[sof + 7] = uchar(width >> 8);
+    jpeg[sof + 8] = uchar(width);
+    if (fullSizeChroma)
+        jpeg[sof + 11] = 0x11; // the first component's sampling factors
+    return jpeg;
+}
+
+// The last scan of a progressive file repeated `extra` more times.
+Bytes withRepeatedLastScan(const Bytes& jpeg, int extra)
+{
+    std::size_t last = findMarker(jpeg, 0xDA);
+    for (std::size_t next; (next = findMarker(jpeg, 0xDA, last + 2)) != std::string::npos;)
+        last = next;
+    const std::size_t eoi = jpeg.size() - 2;
+    Bytes out(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(eoi));
+    for (int i = 0; i < extra; ++i)
+        out.insert(out.end(), jpeg.begin() + std::ptrdiff_t(last), jpeg.begin() + std::ptrdiff_t(eoi));
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
+int colourDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// --- Real files of other origins ---
+
+struct FixtureCase {
+    const char* file;
+    int width;
+    int height;
+    int error; // libjpeg's message number, 0: decodes
+};
+
+class JpegFixture : public ::testing::TestWithParam<FixtureCase> {
+protected:
+    std::string path() const { return std::string(TALVERO_SOURCE_DIR "/tests/fixtures/jpeg/") + GetParam().file; }
+};
+
+TEST_P(JpegFixture, DecodesFromFileAndMemoryAlike)
+{
+    const FixtureCase& c = GetParam();
+    std::ifstream in(path(), std::ios::binary);
+    const Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(data.empty()) << path();
+
+    if (c.error) {
+        EXPECT_EQ(errorOf([&] { return decodeJpegFile(path()); }), jpegError(c.error));
+        EXPECT_EQ(errorOf([&] { return decodeJpegData(data.data(), data.size()); }), jpegError(c.error));
+        return;
+    }
+    const QImage fromFile = decodeJpegFile(path());
+    EXPECT_EQ(fromFile.size(), QSize(c.width, c.height));
+    EXPECT_EQ(fromFile.format(), QImage::Format_RGB32);
+    EXPECT_EQ(decodeJpegData(data.data(), data.size()), fromFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, JpegFixture,
+                         ::testing::Values(FixtureCase{"testorig.jpg", 227, 149, 0},
+                                           FixtureCase{"testimgint.jpg", 227, 149, 0},
+                                           FixtureCase{"testimgari.jpg", 227, 149, 0},
+                                           FixtureCase{"testprog.jpg", 227, 149, 0},
+                                           FixtureCase{"monkey12.jpg", 149, 227, JERR_BAD_PRECISION}),
+                         [](const auto& info) { return fs::path(info.param.file).stem().string(); });
+
+TEST(JpegDecode, ProgressiveCopyOfBaselineFileGivesTheSamePixels)
+{
+    // testprog.jpg is testorig.jpg rewritten losslessly: same coefficients, same picture.
+    const std::string dir = TALVERO_SOURCE_DIR "/tests/fixtures/jpeg/";
+    EXPECT_EQ(decodeJpegFile(dir + "testprog.jpg"), decodeJpegFile(dir + "testorig.jpg"));
+}
+
+// --- Files that cannot be read ---
+
+TEST(JpegDecode, FileErrorsNameThePathAsGiven)
+{
+    ScratchDir dir;
+    std::mt19937 random(7);
+    Bytes noise(4096);
+    for (auto& b : noise)
+        b = uchar(random());
+    noise[0] = 0x47; // not 0xFF: libjpeg sees at once that it is no JPEG
+
+    const std::string relative = "no-such-folder-of-talvero-tests/025.jpg";
+    const struct {
+        const char* what;
+        std::string path;
+        std::string expected;
+    } cases[] = {
+        {"missing, relative path", relative, "Cannot open file " + relative},
+        {"missing in an existing folder", dir.file("025.jpg"), "Cannot open file " + dir.file("025.jpg")},
+        {"a directory", dir.file(""), "Cannot open file " + dir.file("")},
+        {"empty file", dir.write("empty.jpg", {}), jpegError(JERR_INPUT_EMPTY)},
+        {"random bytes", dir.write("noise.jpg", noise), jpegError(JERR_NO_SOI)},
+        {"a PNG", dir.write("png.jpg", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13}),
+         jpegError(JERR_NO_SOI)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf([&] { return decodeJpegFile(c.path); }), c.expected) << c.what;
+}
+
+TEST(JpegDecode, MemoryThatIsNoJpegRaisesLibjpegsNumber)
+{
+    const Bytes text = {'h', 'e', 'l', 'l', 'o'};
+    EXPECT_EQ(errorOf([&] { return decodeJpegData(nullptr, 0); }), jpegError(JERR_INPUT_EMPTY));
+    EXPECT_EQ(errorOf([&] { return decodeJpegData(text.data(), text.size()); }), jpegError(JERR_NO_SOI));
+}
+
+// --- Files made here ---
+
+struct Kind {
+    const char* name;
+    bool progressive;
+    int components;
+};
+
+class JpegRoundTrip : public ::testing::TestWithParam<Kind> {};
+
+TEST_P(JpegRoundTrip, ColoursLandWhereTheyWere)
+{
+    const Kind& k = GetParam();
+    ScratchDir dir;
+    const std::string path = dir.write("pic.jpg", quadrantJpeg(80, 80, k.progressive, k.components));
+    const QImage image = decodeJpegFile(path);
+    ASSERT_EQ(image.size(), QSize(80, 80));
+    ASSERT_EQ(image.format(), QImage::Format_RGB32);
+    for (const QPoint p : {QPoint(20, 20), QPoint(60, 20), QPoint(20, 60), QPoint(60, 60)}) {
+        QRgb expected = quadrantAt(p.x(), p.y(), 80, 80);
+        if (k.components == 1)
+            expected = qRgb(qGray(expected), qGray(expected), qGray(expected));
+        EXPECT_LE(colourDistance(image.pixel(p), expected), 8) << p.x() << "," << p.y();
+        EXPECT_EQ(qAlpha(image.pixel(p)), 255);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, JpegRoundTrip,
+                         ::testing::Values(Kind{"baseline", false, 3}, Kind{"progressive", true, 3},
+                                           Kind{"grey", false, 1}, Kind{"cmyk", false, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(JpegDecode, ProgressiveAndBaselineGiveTheSameSize)
+{
+    for (const QSize size : {QSize(80, 80), QSize(37, 101), QSize(1, 1)}) {
+        const Bytes baseline = quadrantJpeg(size.width(), size.height(), false);
+        const Bytes progressive = quadrantJpeg(size.width(), size.height(), true);
+        EXPECT_EQ(decodeJpegData(baseline.data(), baseline.size()).size(), size);
+        EXPECT_EQ(decodeJpegData(progressive.data(), progressive.size()).size(), size);
+    }
+}
+
+// Cut inside the header: an error. Cut inside the scan: libjpeg fills in the rest.
+class JpegTruncated : public ::testing::TestWithParam<bool /* progressive */> {};
+
+TEST_P(JpegTruncated, InsideTheHeaderFailsInsideTheScanShows)
+{
+    ScratchDir dir;
+    const Bytes whole = quadrantJpeg(40, 40, GetParam());
+    const std::size_t scan = firstScanData(whole);
+
+    EXPECT_EQ(errorOf([&] { return decodeJpegFile(dir.write("cut.jpg", {})); }), jpegError(JERR_INPUT_EMPTY));
+    for (std::size_t cut = 1; cut < scan; ++cut) {
+        const Bytes part(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+        const std::string path = dir.write("cut.jpg", part);
+        const std::string error = errorOf([&] { return decodeJpegFile(path); });
+        EXPECT_EQ(error.rfind("JPEG error #", 0), 0u) << "cut at " << cut << " of " << whole.size() << ": " << error;
+        EXPECT_EQ(errorOf([&] { return decodeJpegData(part.data(), part.size()); }), error) << "cut at " << cut;
+    }
+    for (const std::size_t cut : {scan, scan + 1, scan + 20, (scan + whole.size()) / 2, whole.size() - 2}) {
+        const Bytes part(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+        QImage image;
+        EXPECT_NO_THROW(image = decodeJpegFile(dir.write("cut.jpg", part))) << "cut at " << cut;
+        EXPECT_EQ(image.size(), QSize(40, 40)) << "cut at " << cut;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Coding, JpegTruncated, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "progressive" : "baseline"; });
+
+TEST(JpegDecode, RefusesPicturesTooLargeToShowBeforeDecoding)
+{
+    const Bytes small = quadrantJpeg(16, 16, false);
+    const Bytes smallProgressive = quadrantJpeg(16, 16, true);
+    const struct {
+        const char* what;
+        Bytes jpeg;
+        int error;
+    } cases[] = {
+        {"60000 x 60000", withFrameSize(small, 60000, 60000), JERR_IMAGE_TOO_BIG},
+        {"one side over 8192", withFrameSize(small, 8193, 8), JERR_IMAGE_TOO_BIG},
+        {"over 16 Mpixel", withFrameSize(small, 4097, 4096), JERR_IMAGE_TOO_BIG},
+        // Progressive files hold all coefficients at once: 100 MB here, over the decoder's cap.
+        {"progressive 4:4:4 at 16 Mpixel", withFrameSize(smallProgressive, 4096, 4096, true), JERR_NO_BACKING_STORE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf([&] { return decodeJpegData(c.jpeg.data(), c.jpeg.size()); }), jpegError(c.error)) << c.what;
+
+    // At the limit: shown, the missing data filled in.
+    const Bytes wide = withFrameSize(small, 8192, 8);
+    EXPECT_EQ(decodeJpegData(wide.data(), wide.size()).size(), QSize(8192, 8));
+}
+
+TEST(JpegDecode, RefusesEndlessScansButNotManyScans)
+{
+    const Bytes progressive = quadrantJpeg(16, 16, true);
+    const Bytes many = withRepeatedLastScan(progressive, 50);
+    const Bytes endless = withRepeatedLastScan(progressive, 1200);
+    EXPECT_EQ(decodeJpegData(many.data(), many.size()).size(), QSize(16, 16));
+    EXPECT_EQ(errorOf([&] { return decodeJpegData(endless.data(), endless.size()); }), jpegError(JERR_BAD_PROGRESSION));
+}
+
+// --- Icons and bitmaps built byte by byte ---
+
+void put16(Bytes& b, unsigned v) { b.insert(b.end(), {uchar(v), uchar(v >> 8)}); }
+void put32(Bytes& b, std::uint32_t v) { b.insert(b.end(), {uchar(v), uchar(v >> 8), uchar(v >> 16), uchar(v >> 24)}); }
+void set32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + std::size_t(i)] = uchar(v >> (8 * i));
+}
+
+// A DIB whose pixel (x, y) has a colour we can tell from its place.
+struct Dib {
+    int width;
+    int height;
+    int bpp;
+    bool alpha = false; // 32 bits: alpha channel set
+    bool topDown = false;
+
+    int colours() const { return bpp <= 8 ? 1 << bpp : 0; }
+    static QRgb paletteColour(int i) { return qRgb(i * 37 % 256, 255 - i, i * 11 % 256); }
+    unsigned index(int x, int y) const { return unsigned(x + 3 * y) % unsigned(colours()); }
+    QRgb colour(int x, int y) const
+    {
+        if (bpp <= 8)
+            return paletteColour(int(index(x, y)));
+        return qRgba(x * 7 % 256, y * 13 % 256, 90, alpha ? (x * 16 + y) % 256 : 255);
+    }
+    static bool masked(int x, int y) { return (x + y) % 5 == 0; }
+
+    // BITMAPINFOHEADER, palette, colour rows (and for icons the AND mask), bottom row first.
+    Bytes bytes(bool icon) const
+    {
+        Bytes b;
+        put32(b, 40);
+        put32(b, std::uint32_t(width));
+        put32(b, std::uint32_t(icon ? 2 * height : topDown ? -height : height));
+        put16(b, 1);
+        put16(b, unsigned(bpp));
+        put32(b, 0); // BI_RGB
+        for (int i = 0; i < 5; ++i)
+            put32(b, 0);
+        for (int i = 0; i < colours(); ++i) {
+            const QRgb c = paletteColour(i);
+            b.insert(b.end(), {uchar(qBlue(c)), uchar(qGreen(c)), uchar(qRed(c)), 0});
+        }
+        const std::size_t stride = std::size_t((width * bpp + 31) / 32 * 4);
+        for (int row = 0; row < height; ++row) {
+            const int y = topDown ? row : height - 1 - row;
+            Bytes line(stride, 0);
+            for (int x = 0; x < width; ++x) {
+                const QRgb c = colour(x, y);
+                switch (bpp) {
+                case 1: line[std::size_t(x / 8)] |= uchar(index(x, y) << (7 - x % 8)); break;
+                case 4: line[std::size_t(x / 2)] |= uchar(index(x, y) << (x % 2 ? 0 : 4)); break;
+                case 8: line[std::size_t(x)] = uchar(index(x, y)); break;
+                case 24: std::copy_n(Bytes{uchar(qBlue(c)), uchar(qGreen(c)), uchar(qRed(c))}.begin(), 3, &line[std::size_t(3 * x)]); break;
+                case 32:
+                    std::copy_n(Bytes{uchar(qBlue(c)), uchar(qGreen(c)), uchar(qRed(c)), uchar(alpha ? qAlpha(c) : 0)}.begin(), 4,
+                                &line[std::size_t(4 * x)]);
+                    break;
+                }
+            }
+            b.insert(b.end(), line.begin(), line.end());
+        }
+        if (icon) {
+            const std::size_t maskStride = std::size_t((width + 31) / 32 * 4);
+            for (int row = 0; row < height; ++row) {
+                Bytes line(maskStride, 0);
+                for (int x = 0; x < width; ++x)
+                    if (masked(x, height - 1 - row))
+                        line[std::size_t(x / 8)] |= uchar(0x80 >> (x % 8));
+                b.insert(b.end(), line.begin(), line.end());
+            }
+        }
+        return b;
+    }
+
+    // What the icon decoder must give for (x, y).
+    QRgb iconPixel(int x, int y) const
+    {
+        if (bpp == 32 && alpha)
+            return colour(x, y);
+        return masked(x, y) ? 0 : colour(x, y) | 0xFF000000u;
+    }
+};
+
+// Directory entries give the size but 0 bits per pixel, as many tools write them.
+Bytes buildIcon(const std::vector<Bytes>& images, const std::vector<QSize>& sizes)
+{
+    Bytes b;
+    put16(b, 0);
+    put16(b, 1);
+    put16(b, unsigned(images.size()));
+    std::uint32_t offset = std::uint32_t(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        b.insert(b.end(), {uchar(sizes[i].width() % 256), uchar(sizes[i].height() % 256), 0, 0});
+        put16(b, 1);
+        put16(b, 0);
+        put32(b, std::uint32_t(images[i].size()));
+        put32(b, offset);
+        offset += std::uint32_t(images[i].size());
+    }
+    for (const Bytes& image : images)
+        b.insert(b.end(), image.begin(), image.end());
+    return b;
+}
+
+Bytes buildIcon(const std::vector<Dib>& dibs)
+{
+    std::vector<Bytes> images;
+    std::vector<QSize> sizes;
+    for (const Dib& d : dibs) {
+        images.push_back(d.bytes(true));
+        sizes.emplace_back(d.width, d.height);
+    }
+    return buildIcon(images, sizes);
+}
+
+std::string icoError(const Bytes& b)
+{
+    return errorOf([&] { return decodeIcoData(b.data(), b.size()); });
+}
+
+class IconDepth : public ::testing::TestWithParam<Dib> {};
+
+TEST_P(IconDepth, EveryPixelAndTheMask)
+{
+    const Dib& dib = GetParam();
+    const Bytes icon = buildIcon(std::vector<Dib>{dib});
+    const QImage image = decodeIcoData(icon.data(), icon.size());
+    ASSERT_EQ(image.size(), QSize(dib.width, dib.height));
+    ASSERT_EQ(image.format(), QImage::Format_ARGB32);
+    for (int y = 0; y < dib.height; ++y)
+        for (int x = 0; x < dib.width; ++x)
+            ASSERT_EQ(image.pixel(x, y), dib.iconPixel(x, y)) << x << "," << y;
+}
+
+// Odd widths leave padding at the end of every colour and mask row.
+INSTANTIATE_TEST_SUITE_P(Depths, IconDepth,
+                         ::testing::Values(Dib{32, 32, 1}, Dib{13, 7, 1}, Dib{32, 32, 4}, Dib{13, 7, 4},
+                                           Dib{32, 32, 8}, Dib{13, 7, 8}, Dib{16, 16, 24}, Dib{5, 3, 24},
+                                           Dib{16, 16, 32}, Dib{16, 16, 32, true}),
+                         [](const auto& info) {
+                             const Dib& d = info.param;
+                             return std::to_string(d.width) + "x" + std::to_string(d.height) + "_" +
+                                    std::to_string(d.bpp) + (d.alpha ? "_alpha" : "");
+                         });
+
+TEST(IcoDecode, PicksTheDeepestImageOfTheLargestSize)
+{
+    const Dib chosen{32, 32, 8};
+    const Bytes icon = buildIcon(std::vector<Dib>{Dib{16, 16, 32}, Dib{32, 32, 4}, chosen, Dib{32, 32, 1}, Dib{24, 24, 24}});
+    const QImage image = decodeIcoData(icon.data(), icon.size());
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(image.pixel(x, y), chosen.iconPixel(x, y)) << x << "," << y;
+}
+
+TEST(IcoDecode, PassesOverPngImages)
+{
+    const Dib dib{16, 16, 4};
+    const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3};
+    const Bytes icon = buildIcon({png, dib.bytes(true)}, {QSize(0, 0), QSize(16, 16)});
+    EXPECT_EQ(decodeIcoData(icon.data(), icon.size()).size(), QSize(16, 16));
+    const Bytes onlyPng = buildIcon({png}, {QSize(0, 0)});
+    EXPECT_EQ(icoError(onlyPng), "Invalid icon");
+}
+
+TEST(IcoDecode, EveryTruncationIsInvalid)
+{
+    for (const Dib& dib : {Dib{32, 32, 4}, Dib{16, 16, 8}}) {
+        const Bytes whole = buildIcon(std::vector<Dib>{dib});
+        for (std::size_t cut = 0; cut < whole.size(); ++cut) {
+            // A buffer of exactly the cut length, so reading past it is reading past the data.
+            const Bytes part(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+            ASSERT_EQ(icoError(part), "Invalid icon") << dib.bpp << " bpp cut at " << cut;
+        }
+    }
+}
+
+TEST(IcoDecode, MalformedFieldsAreInvalid)
+{
+    const Bytes valid = buildIcon(std::vector<Dib>{Dib{16, 16, 8}});
+    const std::size_t entry = 6;
+    const std::size_t header = 6 + 16;
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"a cursor", [](Bytes& b) { b[2] = 2; }},
+        {"no images", [](Bytes& b) { b[4] = 0; }},
+        {"more entries than data", [](Bytes& b) { b[4] = 0xFF; b[5] = 0xFF; }},
+        {"offset past the end", [&](Bytes& b) { set32(b, entry + 12, std::uint32_t(b.size())); }},
+        {"offset plus length wraps", [&](Bytes& b) { set32(b, entry + 12, 0xFFFFFFF0u); set32(b, entry + 8, 0x20); }},
+        {"length past the end", [&](Bytes& b) { set32(b, entry + 8, std::uint32_t(b.size())); }},
+        {"header size past the image", [&](Bytes& b) { set32(b, header, 100000); }},
+        {"header size too small", [&](Bytes& b) { set32(b, header, 12); }},
+        {"absurd width", [&](Bytes& b) { set32(b, header + 4, 100000); }},
+        {"negative width", [&](Bytes& b) { set32(b, header + 4, 0xFFFFFFF0u); }},
+        {"zero height", [&](Bytes& b) { set32(b, header + 8, 0); }},
+        {"absurd height", [&](Bytes& b) { set32(b, header + 8, 0x7FFFFFFEu); }},
+        {"16 bits per pixel", [&](Bytes& b) { b[header + 14] = 16; }},
+        {"run-length compressed", [&](Bytes& b) { set32(b, header + 16, 1); }},
+        {"more colours than 8 bits hold", [&](Bytes& b) { set32(b, header + 32, 300); }},
+        {"wider than its data", [&](Bytes& b) { set32(b, header + 4, 64); }},
+    };
+    ASSERT_EQ(icoError(valid), "");
+    for (const auto& c : cases) {
+        Bytes b = valid;
+        c.damage(b);
+        EXPECT_EQ(icoError(b), "Invalid icon") << c.what;
+    }
+    EXPECT_EQ(errorOf([] { return decodeIcoData(nullptr, 0); }), "Invalid icon");
+}
+
+Bytes buildBitmap(const Dib& dib)
+{
+    const Bytes info = dib.bytes(false);
+    Bytes b = {'B', 'M'};
+    put32(b, std::uint32_t(14 + info.size()));
+    put32(b, 0);
+    put32(b, std::uint32_t(14 + 40 + 4 * dib.colours()));
+    b.insert(b.end(), info.begin(), info.end());
+    return b;
+}
+
+std::string bmpError(const Bytes& b)
+{
+    return errorOf([&] { return decodeBmpData(b.data(), b.size()); });
+}
+
+TEST(BmpDecode, BothRowOrdersAndRowPadding)
+{
+    for (const Dib& dib : {Dib{3, 5, 24}, Dib{3, 5, 24, false, true}, Dib{200, 31, 24}, Dib{7, 4, 8}, Dib{6, 2, 32}}) {
+        const Bytes bmp = buildBitmap(dib);
+        const QImage image = decodeBmpData(bmp.data(), bmp.size());
+        ASSERT_EQ(image.size(), QSize(dib.width, dib.height));
+        ASSERT_EQ(image.format(), QImage::Format_RGB32);
+        for (int y = 0; y < dib.height; ++y)
+            for (int x = 0; x < dib.width; ++x)
+                ASSERT_EQ(image.pixel(x, y), dib.colour(x, y) | 0xFF000000u)
+                    << dib.bpp << " bpp " << (dib.topDown ? "top-down " : "") << x << "," << y;
+    }
+}
+
+TEST(BmpDecode, MalformedIsInvalid)
+{
+    const Bytes valid = buildBitmap(Dib{9, 6, 24});
+    const struct {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    } cases[] = {
+        {"not BM", [](Bytes& b) { b[1] = 'A'; }},
+        {"pixels past the end", [](Bytes& b) { set32(b, 10, std::uint32_t(b.size() - 10)); }},
+        {"pixel offset wraps", [](Bytes& b) { set32(b, 10, 0xFFFFFFFFu); }},
+        {"run-length compressed", [](Bytes& b) { set32(b, 14 + 16, 1); }},
+        {"bit fields", [](Bytes& b) { set32(b, 14 + 16, 3); }},
+        {"zero width", [](Bytes& b) { set32(b, 14 + 4, 0); }},
+        {"zero height", [](Bytes& b) { set32(b, 14 + 8, 0); }},
+        {"most negative height", [](Bytes& b) { set32(b, 14 + 8, 0x80000000u); }},
+        {"taller than its data", [](Bytes& b) { set32(b, 14 + 8, 7); }},
+    };
+    ASSERT_EQ(bmpError(valid), "");
+    for (const auto& c : cases) {
+        Bytes b = valid;
+        c.damage(b);
+        EXPECT_EQ(bmpError(b), "Invalid bitmap") << c.what;
+    }
+    for (std::size_t cut = 0; cut < valid.size(); ++cut)
+        ASSERT_EQ(bmpError(Bytes(valid.begin(), valid.begin() + std::ptrdiff_t(cut))), "Invalid bitmap") << "cut at " << cut;
+}
+
+} // namespace
