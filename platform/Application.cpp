@@ -1,11 +1,16 @@
 #include "platform/Application.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -54,6 +59,7 @@ void TApplication::init()
     title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
     if (title_.empty()) title_ = "talvero";
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    installAccessibility();
     Application = this;
 }
 
@@ -70,9 +76,40 @@ void TApplication::registerForm(TForm* f)
     if (!mainForm_) mainForm_ = f;
 }
 
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminateSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] auto n = write(signalPipe[1], &byte, 1);
+}
+
+// A request to end the whole program (the session ending, kill, Ctrl+C) closes the main window.
+void watchTerminateSignals(TForm* mainForm)
+{
+    if (signalPipe[0] >= 0 || pipe(signalPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [mainForm] {
+        char byte;
+        [[maybe_unused]] auto n = read(signalPipe[0], &byte, 1);
+        runGuarded([mainForm] { mainForm->Close(); });
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = onTerminateSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+}
+
+} // namespace
+
 int TApplication::Run()
 {
     if (terminated_ || !mainForm_) return 0;
+    watchTerminateSignals(mainForm_);
     mainForm_->Show();
     return QApplication::exec();
 }

@@ -119,24 +119,29 @@ struct Damage {
     const char* name;
     std::string (*bytes)(const std::string& good);
     const char* errorPrefix;  // "" : shown without an error
+    friend void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 };
+
+// The picture with other dimensions written into its frame header.
+std::string withFrameSize(const std::string& jpeg, int height, int width)
+{
+    std::string b = jpeg;
+    for (std::size_t i = 0; i + 8 < b.size(); ++i)
+        if (uint8_t(b[i]) == 0xFF && (uint8_t(b[i + 1]) == 0xC0 || uint8_t(b[i + 1]) == 0xC2)) {
+            b[i + 5] = char(height >> 8), b[i + 6] = char(height & 0xFF);
+            b[i + 7] = char(width >> 8), b[i + 8] = char(width & 0xFF);
+            break;
+        }
+    return b;
+}
 
 const Damage damages[] = {
     {"missing", nullptr, "Cannot open file figuras/025.jpg."},
     {"empty", [](const std::string&) { return std::string(); }, "JPEG error #"},
     {"not_a_jpeg", [](const std::string&) { return std::string("GIF89a this is no picture at all"); }, "JPEG error #"},
     {"cut_in_its_header", [](const std::string& g) { return g.substr(0, 40); }, "JPEG error #"},
-    {"corrupt_marker", [](const std::string& g) { std::string b = g; b[3] = char(0x01); b[2] = char(0x00); return b; }, "JPEG error #"},
-    {"huge_dimensions", [](const std::string& g) {
-         // Claim 60000 x 60000 in the frame header.
-         std::string b = g;
-         for (std::size_t i = 0; i + 8 < b.size(); ++i)
-             if (uint8_t(b[i]) == 0xFF && (uint8_t(b[i + 1]) == 0xC0 || uint8_t(b[i + 1]) == 0xC2)) {
-                 b[i + 5] = char(0xEA), b[i + 6] = char(0x60), b[i + 7] = char(0xEA), b[i + 8] = char(0x60);
-                 break;
-             }
-         return b;
-     }, "JPEG error #"},
+    {"zero_height_in_its_frame", [](const std::string& g) { return withFrameSize(g, 0, 80); }, "JPEG error #"},
+    {"huge_dimensions", [](const std::string& g) { return withFrameSize(g, 60000, 60000); }, "JPEG error #"},
 };
 
 } // namespace

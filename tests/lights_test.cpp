@@ -50,7 +50,7 @@ TEST_F(Lights, ASecondOpeningWithin200msStartsNoSecondChain)
     doubleClick(*Form2->Image2);
     advance(80);
     EXPECT_EQ(bright(), "L...");
-    advance(1400);
+    advance(1200);
     EXPECT_EQ(bright(), "...G");
     EXPECT_EQ(enabledChainTimers(), 1);
 }

@@ -17,6 +17,7 @@ struct Case {
     int write;
     int selectedAfter;
     int readAfter;       // what ItemIndex reads afterwards
+    friend void PrintTo(const Case& c, std::ostream* os) { *os << c.situation; }
 };
 
 class ListBoxSelection : public ::testing::TestWithParam<Case> {

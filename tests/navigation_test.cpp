@@ -17,6 +17,7 @@ struct Situation {
     int selectedAfter;     // -1: nothing highlighted
     const char* shownAfter;  // Edit1 once the redisplay has run; "" : nothing shown
     const char* effect;
+    friend void PrintTo(const Situation& s, std::ostream* os) { *os << s.name; }
 };
 
 const Situation situations[] = {
@@ -111,6 +112,7 @@ TEST_F(NavigationSteps, SeveralPressesBeforeTheTickShowOnlyTheLast)
     chooseEntry(10);
     int reads = 0;
     Form2->Image1->Picture().OnChange = [&] { ++reads; };
+    effects.clear();
     for (int i = 0; i < 3; ++i) click(*Form2->SpeedButton2);
     EXPECT_EQ(effects.size(), 3u);
     advance(16);

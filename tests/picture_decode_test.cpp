@@ -122,32 +122,43 @@ Bytes quadrantJpeg(int width, int height, bool progressive, int components = 3)
     return encodeJpeg(quadrantPixels(width, height, components), width, height, components, progressive);
 }
 
-// Offset of the first marker `code` (0xFF code) after SOI; markers are never split by data.
-std::size_t findMarker(const Bytes& jpeg, unsigned char code, std::size_t from = 2)
-{
-    for (std::size_t i = from; i + 1 < jpeg.size(); ++i)
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == code)
-            return i;
-    return std::string::npos;
-}
+// Where the parts of a JPEG file are: found by walking its segments, since
+// table data may hold any byte.
+struct Scan {
+    std::size_t marker; // its SOS segment
+    std::size_t begin;  // its entropy-coded data
+    std::size_t end;
+};
+struct Layout {
+    std::size_t frame = 0; // the SOF segment
+    std::vector<Scan> scans;
+};
 
-std::size_t findFrameHeader(const Bytes& jpeg)
+Layout layoutOf(const Bytes& jpeg)
 {
-    const std::size_t baseline = findMarker(jpeg, 0xC0);
-    return baseline != std::string::npos ? baseline : findMarker(jpeg, 0xC2);
-}
-
-// Where the first scan's entropy-coded data begins.
-std::size_t firstScanData(const Bytes& jpeg)
-{
-    const std::size_t sos = findMarker(jpeg, 0xDA);
-    return sos + 2 + std::size_t(jpeg[sos + 2] << 8 | jpeg[sos + 3]);
+    Layout layout;
+    std::size_t i = 2;
+    while (i + 4 <= jpeg.size() && jpeg[i] == 0xFF && jpeg[i + 1] != 0xD9) {
+        const unsigned char marker = jpeg[i + 1];
+        const std::size_t segment = i;
+        i += 2 + std::size_t(jpeg[i + 2] << 8 | jpeg[i + 3]);
+        if (marker == 0xC0 || marker == 0xC2)
+            layout.frame = segment;
+        if (marker != 0xDA)
+            continue;
+        const std::size_t begin = i;
+        // Data ends at the first marker that is neither a stuffed 0xFF nor a restart.
+        while (i + 1 < jpeg.size() && !(jpeg[i] == 0xFF && jpeg[i + 1] != 0 && (jpeg[i + 1] & 0xF8) != 0xD0))
+            ++i;
+        layout.scans.push_back({segment, begin, i});
+    }
+    return layout;
 }
 
 // The frame header rewritten to claim another size and, optionally, full-size colour planes.
 Bytes withFrameSize(Bytes jpeg, unsigned width, unsigned height, bool fullSizeChroma = false)
 {
-    const std::size_t sof = findFrameHeader(jpeg);
+    const std::size_t sof = layoutOf(jpeg).frame;
     jpeg[sof + 5] = uchar(height >> 8);
     jpeg[sof + 6] = uchar(height);
     jpeg[sof + 7] = uchar(width >> 8);
@@ -160,14 +171,11 @@ Bytes withFrameSize(Bytes jpeg, unsigned width, unsigned height, bool fullSizeCh
 // The last scan of a progressive file repeated `extra` more times.
 Bytes withRepeatedLastScan(const Bytes& jpeg, int extra)
 {
-    std::size_t last = findMarker(jpeg, 0xDA);
-    for (std::size_t next; (next = findMarker(jpeg, 0xDA, last + 2)) != std::string::npos;)
-        last = next;
-    const std::size_t eoi = jpeg.size() - 2;
-    Bytes out(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(eoi));
+    const Scan last = layoutOf(jpeg).scans.back();
+    Bytes out(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(last.end));
     for (int i = 0; i < extra; ++i)
-        out.insert(out.end(), jpeg.begin() + std::ptrdiff_t(last), jpeg.begin() + std::ptrdiff_t(eoi));
-    out.insert(out.end(), {0xFF, 0xD9});
+        out.insert(out.end(), jpeg.begin() + std::ptrdiff_t(last.marker), jpeg.begin() + std::ptrdiff_t(last.end));
+    out.insert(out.end(), jpeg.begin() + std::ptrdiff_t(last.end), jpeg.end());
     return out;
 }
 
@@ -301,29 +309,33 @@ TEST(JpegDecode, ProgressiveAndBaselineGiveTheSameSize)
     }
 }
 
-// Cut inside the header: an error. Cut inside the scan: libjpeg fills in the rest.
+// Cut inside the header: an error. Cut inside a scan's data: libjpeg fills in the rest.
 class JpegTruncated : public ::testing::TestWithParam<bool /* progressive */> {};
 
 TEST_P(JpegTruncated, InsideTheHeaderFailsInsideTheScanShows)
 {
     ScratchDir dir;
     const Bytes whole = quadrantJpeg(40, 40, GetParam());
-    const std::size_t scan = firstScanData(whole);
+    const Layout layout = layoutOf(whole);
+    ASSERT_EQ(layout.scans.size(), GetParam() ? 10u : 1u);
 
     EXPECT_EQ(errorOf([&] { return decodeJpegFile(dir.write("cut.jpg", {})); }), jpegError(JERR_INPUT_EMPTY));
-    for (std::size_t cut = 1; cut < scan; ++cut) {
+    for (std::size_t cut = 1; cut < layout.scans[0].begin; ++cut) {
         const Bytes part(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
         const std::string path = dir.write("cut.jpg", part);
         const std::string error = errorOf([&] { return decodeJpegFile(path); });
         EXPECT_EQ(error.rfind("JPEG error #", 0), 0u) << "cut at " << cut << " of " << whole.size() << ": " << error;
         EXPECT_EQ(errorOf([&] { return decodeJpegData(part.data(), part.size()); }), error) << "cut at " << cut;
     }
-    for (const std::size_t cut : {scan, scan + 1, scan + 20, (scan + whole.size()) / 2, whole.size() - 2}) {
-        const Bytes part(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
-        QImage image;
-        EXPECT_NO_THROW(image = decodeJpegFile(dir.write("cut.jpg", part))) << "cut at " << cut;
-        EXPECT_EQ(image.size(), QSize(40, 40)) << "cut at " << cut;
-    }
+    for (const Scan& scan : layout.scans)
+        for (const std::size_t cut : {scan.begin + 1, (scan.begin + scan.end) / 2, scan.end - 1}) {
+            if (cut <= scan.begin || cut >= scan.end)
+                continue;
+            const Bytes part(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+            QImage image;
+            EXPECT_NO_THROW(image = decodeJpegFile(dir.write("cut.jpg", part))) << "cut at " << cut;
+            EXPECT_EQ(image.size(), QSize(40, 40)) << "cut at " << cut;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Coding, JpegTruncated, ::testing::Values(false, true),

@@ -1,0 +1,350 @@
+// The effect player on SDL's silent drivers, which consume samples in real
+// time. Wave files are made here; what reaches the output is read back from
+// the player's record of its recent effects.
+#include "platform/Sound.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr int kRate = 44100; // the output's own rate: the mixer keeps every frame
+
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        std::string name = (fs::temp_directory_path() / "talvero-sounds-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("mkdtemp failed");
+        path_ = name;
+    }
+    ~ScratchDir() { fs::remove_all(path_); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_;
+};
+
+void putLe(std::ofstream& out, std::uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.put(char(v >> (8 * i)));
+}
+
+// A 16-bit stereo tone; distinct pitches tell the files apart by ear when debugging.
+std::string writeTone(const std::string& path, double hertz, int frames)
+{
+    std::ofstream out(path, std::ios::binary);
+    const std::uint32_t dataBytes = std::uint32_t(frames) * 4;
+    out.write("RIFF", 4);
+    putLe(out, 36 + dataBytes, 4);
+    out.write("WAVEfmt ", 8);
+    putLe(out, 16, 4);
+    putLe(out, 1, 2); // PCM
+    putLe(out, 2, 2);
+    putLe(out, kRate, 4);
+    putLe(out, kRate * 4, 4);
+    putLe(out, 4, 2);
+    putLe(out, 16, 2);
+    out.write("data", 4);
+    putLe(out, dataBytes, 4);
+    for (int i = 0; i < frames; ++i) {
+        const auto sample = std::uint32_t(std::int16_t(8000 * std::cos(2 * std::numbers::pi * hertz * i / kRate)));
+        putLe(out, sample, 2);
+        putLe(out, sample, 2);
+    }
+    return path;
+}
+
+// Polls until `done` holds; the audio thread works in real time.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// Asks for `path`; returns the number of the request.
+std::uint64_t play(const std::string& path)
+{
+    sndPlaySound(path);
+    return effectRequests();
+}
+
+std::optional<EffectPlayback> recordOf(std::uint64_t request)
+{
+    for (const EffectPlayback& e : recentEffects())
+        if (e.request == request)
+            return e;
+    return std::nullopt;
+}
+
+bool heard(std::uint64_t request)
+{
+    const auto e = recordOf(request);
+    return e && e->firstSound;
+}
+
+// Has finished or been cut off.
+bool stopped(std::uint64_t request)
+{
+    const auto e = recordOf(request);
+    return e && e->stopped;
+}
+
+EffectPlayback playToEnd(const std::string& path)
+{
+    const std::uint64_t request = play(path);
+    EXPECT_TRUE(waitFor([&] { return stopped(request); })) << path;
+    return recordOf(request).value_or(EffectPlayback{});
+}
+
+void useTestDriver()
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+class SoundEffects : public ::testing::Test {
+protected:
+    static constexpr int kLongFrames = 3 * kRate;
+    static constexpr int kShortFrames = kRate / 8;
+    static constexpr int kDefaultFrames = kRate / 5;
+
+    void SetUp() override
+    {
+        useTestDriver();
+        long_ = writeTone(dir_.file("long.wav"), 440, kLongFrames);
+        short_ = writeTone(dir_.file("short.wav"), 880, kShortFrames);
+        default_ = writeTone(dir_.file("default.wav"), 660, kDefaultFrames);
+        setDefaultSoundPath(default_);
+        closeAudioOutput(); // a fresh output for every test
+        openAudioOutput();
+        ASSERT_TRUE(waitFor([] { return audioOutputState() != AudioOutputState::Opening; }));
+        ASSERT_EQ(audioOutputState(), AudioOutputState::Ready) << "SDL_AUDIODRIVER=" << std::getenv("SDL_AUDIODRIVER");
+    }
+
+    void TearDown() override
+    {
+        closeAudioOutput();
+        setDefaultSoundPath(kSystemDefaultSound);
+        setEffectObserver(nullptr);
+    }
+
+    ScratchDir dir_;
+    std::string long_;
+    std::string short_;
+    std::string default_;
+};
+
+TEST_F(SoundEffects, PlaysTheFileOnceToItsEnd)
+{
+    const EffectPlayback e = playToEnd(short_);
+    EXPECT_EQ(e.played, short_);
+    EXPECT_EQ(e.frames, std::uint64_t(kShortFrames));
+    EXPECT_EQ(e.framesMixed, e.frames); // whole, and not looped
+    EXPECT_TRUE(e.firstSound);
+}
+
+TEST_F(SoundEffects, OutputIsStereo16BitAt44kWithASmallBuffer)
+{
+    const AudioOutputFormat f = audioOutputFormat();
+    EXPECT_EQ(f.sampleRate, 44100);
+    EXPECT_EQ(f.channels, 2);
+    EXPECT_EQ(f.bitsPerSample, 16);
+    EXPECT_GT(f.bufferFrames, 0);
+    EXPECT_LE(f.bufferFrames, 512);
+    EXPECT_TRUE(audioOutputReady());
+}
+
+TEST_F(SoundEffects, NewestEffectCutsOffTheSoundingOne)
+{
+    const std::uint64_t request = play(long_);
+    ASSERT_TRUE(waitFor([&] { return heard(request); }));
+    const EffectPlayback second = playToEnd(short_);
+
+    const EffectPlayback first = recordOf(request).value();
+    EXPECT_TRUE(first.stopped);
+    EXPECT_LT(first.framesMixed, first.frames);
+    EXPECT_EQ(second.framesMixed, second.frames);
+    EXPECT_LT(*first.firstSound, *second.firstSound);
+}
+
+TEST_F(SoundEffects, BurstOfRequestsEndsWithTheLastOneAlone)
+{
+    for (int i = 0; i < 40; ++i)
+        sndPlaySound(i % 2 ? long_ : default_);
+    const EffectPlayback last = playToEnd(short_);
+    EXPECT_EQ(last.framesMixed, last.frames);
+    for (const EffectPlayback& e : recentEffects())
+        EXPECT_TRUE(e.stopped) << e.requested;
+}
+
+TEST_F(SoundEffects, UnplayableFileGivesTheDefaultSound)
+{
+    fs::create_directory(dir_.file("folder.wav"));
+    std::ofstream(dir_.file("empty.wav"));
+    std::ofstream(dir_.file("text.wav")) << "not a wave file at all\n";
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"missing file", dir_.file("bleep.wav")},
+        {"missing folder", dir_.file("sons/bleep.wav")},
+        {"relative path under no folder", "no-such-sons-folder/bleep.wav"},
+        {"a directory", dir_.file("folder.wav")},
+        {"empty file", dir_.file("empty.wav")},
+        {"not a wave", dir_.file("text.wav")},
+    };
+    for (const auto& c : cases) {
+        const EffectPlayback e = playToEnd(c.path);
+        EXPECT_EQ(e.played, default_) << c.what;
+        EXPECT_EQ(e.framesMixed, std::uint64_t(kDefaultFrames)) << c.what;
+    }
+}
+
+TEST_F(SoundEffects, WithoutDefaultSoundUnplayableFileIsSilentButStillCutsOff)
+{
+    for (const std::string& none : {dir_.file("no-bell.oga"), std::string()}) {
+        setDefaultSoundPath(none);
+        const std::uint64_t request = play(long_);
+        ASSERT_TRUE(waitFor([&] { return heard(request); }));
+        const EffectPlayback e = playToEnd(dir_.file("missing.wav"));
+        EXPECT_EQ(e.played, "");
+        EXPECT_EQ(e.framesMixed, 0u);
+        EXPECT_FALSE(e.firstSound);
+        const EffectPlayback cut = recordOf(request).value();
+        EXPECT_TRUE(cut.stopped);
+        EXPECT_LT(cut.framesMixed, cut.frames);
+    }
+}
+
+TEST_F(SoundEffects, SystemDefaultSoundIsTheDesktopBell)
+{
+    if (!fs::exists(kSystemDefaultSound))
+        GTEST_SKIP() << kSystemDefaultSound << " is not installed";
+    setDefaultSoundPath(kSystemDefaultSound);
+    const EffectPlayback e = playToEnd(dir_.file("missing.wav"));
+    EXPECT_EQ(e.played, kSystemDefaultSound);
+    EXPECT_GT(e.frames, 0u);
+    EXPECT_EQ(e.framesMixed, e.frames);
+    EXPECT_TRUE(e.firstSound);
+}
+
+TEST_F(SoundEffects, FileIsDecodedAgainOnEveryPlay)
+{
+    const std::string path = writeTone(dir_.file("bleep.wav"), 990, kRate / 10);
+    EXPECT_EQ(playToEnd(path).frames, std::uint64_t(kRate / 10));
+    writeTone(path, 990, kRate / 20);
+    EXPECT_EQ(playToEnd(path).frames, std::uint64_t(kRate / 20));
+    fs::remove(path);
+    EXPECT_EQ(playToEnd(path).played, default_);
+}
+
+TEST_F(SoundEffects, ObserverSeesEveryPathAtOnceOnTheCallersThread)
+{
+    std::vector<std::string> seen;
+    std::vector<std::thread::id> threads;
+    setEffectObserver([&](const std::string& path) {
+        seen.push_back(path);
+        threads.push_back(std::this_thread::get_id());
+    });
+    const std::vector<std::string> paths = {short_, "sons/missing.wav", short_, ""};
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        sndPlaySound(paths[i]);
+        ASSERT_EQ(seen.size(), i + 1); // before sndPlaySound returned
+    }
+    EXPECT_EQ(seen, paths);
+    for (const auto& id : threads)
+        EXPECT_EQ(id, std::this_thread::get_id());
+
+    setEffectObserver(nullptr);
+    sndPlaySound(short_);
+    EXPECT_EQ(seen.size(), paths.size());
+}
+
+TEST_F(SoundEffects, EffectAskedForBeforeTheOutputIsReadyPlaysOnceItIs)
+{
+    // Asked for on a closed output: the request opens it.
+    closeAudioOutput();
+    ASSERT_EQ(audioOutputState(), AudioOutputState::Closed);
+    const std::uint64_t request = play(short_);
+    EXPECT_NE(audioOutputState(), AudioOutputState::Closed);
+    ASSERT_TRUE(waitFor([&] { return stopped(request); }));
+    EffectPlayback e = recordOf(request).value();
+    EXPECT_EQ(e.framesMixed, std::uint64_t(kShortFrames));
+
+    // Asked for right after the open began, as the start jingle is.
+    closeAudioOutput();
+    closeAudioOutput(); // twice is harmless
+    openAudioOutput();
+    e = playToEnd(default_);
+    EXPECT_EQ(e.framesMixed, std::uint64_t(kDefaultFrames));
+}
+
+// No usable device: everything goes on, silently.
+class SoundWithoutDevice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useTestDriver();
+        driver_ = std::getenv("SDL_AUDIODRIVER");
+        closeAudioOutput();
+        setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+    }
+    void TearDown() override
+    {
+        closeAudioOutput();
+        setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
+        setEffectObserver(nullptr);
+    }
+    std::string driver_;
+};
+
+TEST_F(SoundWithoutDevice, EffectsAreSilentWithoutAnError)
+{
+    ScratchDir dir;
+    const std::string tone = writeTone(dir.file("tone.wav"), 440, kRate / 10);
+    int observed = 0;
+    setEffectObserver([&](const std::string&) { ++observed; });
+    const std::vector<EffectPlayback> before = recentEffects();
+
+    EXPECT_NO_THROW(sndPlaySound(tone)); // asked for while the device is being looked for
+    ASSERT_TRUE(waitFor([] { return audioOutputState() != AudioOutputState::Opening; }));
+    EXPECT_EQ(audioOutputState(), AudioOutputState::Unavailable);
+    EXPECT_FALSE(audioOutputReady());
+    EXPECT_EQ(audioOutputFormat().sampleRate, 0);
+    EXPECT_NO_THROW(sndPlaySound(tone));
+    EXPECT_NO_THROW(sndPlaySound(dir.file("missing.wav")));
+    openAudioOutput(); // no second attempt, no error
+    EXPECT_EQ(audioOutputState(), AudioOutputState::Unavailable);
+
+    EXPECT_EQ(observed, 3);
+    const std::vector<EffectPlayback> after = recentEffects();
+    ASSERT_EQ(after.size(), before.size());
+    if (!after.empty()) {
+        EXPECT_EQ(after.back().request, before.back().request);
+    }
+}
+
+} // namespace
