@@ -5,6 +5,8 @@
 //   other unsupported kinds) become EJPEG with libjpeg's message number;
 // - libjpeg's warnings are not errors: data cut off or corrupt inside the scan
 //   is filled in by libjpeg and the picture is returned as far as it goes;
+// - but a file that ends inside its header is an error even where libjpeg
+//   would make do (it ignores some header fields): EJPEG(JWRN_JPEG_EOF);
 // - pictures too large to show, files that need more decoder memory than we
 //   allow, and files with more scans than any encoder writes are refused before
 //   the work is done, so no file can exhaust memory or keep the decoder busy.
@@ -37,6 +39,7 @@ struct Decoder {
     jpeg_error_mgr err;
     jpeg_progress_mgr progress;
     std::jmp_buf bail;
+    bool endOfData = false; // libjpeg ran out of data and made up an end
 };
 
 // libjpeg must never return from error_exit, nor call exit(): jump back to guarded().
@@ -45,7 +48,12 @@ struct Decoder {
     std::longjmp(static_cast<Decoder*>(cinfo->client_data)->bail, 1);
 }
 
-void ignoreMessage(j_common_ptr) {}
+// Nothing is printed; the one warning that matters is noted.
+void noteWarning(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
+        static_cast<Decoder*>(cinfo->client_data)->endOfData = true;
+}
 
 // libjpeg-turbo has no scan limit of its own; thousands of empty progressive
 // scans are a known way to make a small file take minutes.
@@ -102,7 +110,7 @@ QImage decode(AttachSource&& attachSource)
     Decoder d{};
     d.cinfo.err = jpeg_std_error(&d.err);
     d.err.error_exit = bailOut;
-    d.err.output_message = ignoreMessage;
+    d.err.emit_message = noteWarning;
     d.cinfo.client_data = &d;
     // Safe on a struct that was never created; frees everything on every way out.
     struct Destroy {
@@ -121,6 +129,8 @@ QImage decode(AttachSource&& attachSource)
             jpeg_read_header(&d.cinfo, TRUE);
         }))
         throw EJPEG(d.err.msg_code);
+    if (d.endOfData)
+        throw EJPEG(JWRN_JPEG_EOF);
 
     const JDIMENSION width = d.cinfo.image_width;
     const JDIMENSION height = d.cinfo.image_height;

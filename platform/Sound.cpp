@@ -55,6 +55,12 @@ public:
         cv_.notify_one();
     }
 
+    std::uint64_t requests()
+    {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
     AudioOutputState state()
     {
         std::lock_guard lock(mutex_);
@@ -157,6 +163,7 @@ bool audioOutputReady() { return audioOutputState() == AudioOutputState::Ready; 
 AudioOutputFormat audioOutputFormat() { return player().format(); }
 void setDefaultSoundPath(std::string path) { player().setDefaultSound(std::move(path)); }
 void setEffectObserver(std::function<void(const std::string&)> observer) { player().setObserver(std::move(observer)); }
+std::uint64_t effectRequests() { return player().requests(); }
 std::vector<EffectPlayback> recentEffects() { return sounddevice::recent(); }
 
 void sndPlaySound(const std::string& path)

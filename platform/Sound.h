@@ -64,6 +64,9 @@ struct EffectPlayback {
     // When its first non-silent sample went into the output.
     std::optional<std::chrono::steady_clock::time_point> firstSound;
 };
+// How many times sndPlaySound has been called; the last call's request number.
+std::uint64_t effectRequests();
+
 // The last few requests the player has taken up, oldest first. Requests
 // replaced before the player got to them, and all requests while there is no
 // output, do not appear.

@@ -78,11 +78,14 @@ std::optional<AudioOutputFormat> open()
     // SDL must not take SIGINT and SIGTERM away from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Talvero");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_TLSCleanup(); // SDL keeps its error text per thread, and this thread is not SDL's
         return std::nullopt;
+    }
     // No format changes allowed: SDL converts for the device, the mixer always sees this one.
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup();
         return std::nullopt;
     }
     int rate = 0;
@@ -100,6 +103,7 @@ void close()
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup();
 }
 
 void play(std::uint64_t request, const std::string& path, const std::string& fallback)

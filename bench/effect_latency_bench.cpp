@@ -1,0 +1,140 @@
+// From a click's sndPlaySound to the effect's first non-silent sample going
+// into the output, on SDL's disk driver (which takes a buffer at the pace of a
+// real device). Goal: under 25 ms.
+#include "platform/Sound.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+void putLe(std::ofstream& out, std::uint32_t v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.put(char(v >> (8 * i)));
+}
+
+// 50 ms of a 1 kHz tone, 16-bit stereo at 44.1 kHz, like our click sounds.
+void writeClick(const std::string& path)
+{
+    constexpr int kRate = 44100;
+    constexpr int kFrames = kRate / 20;
+    std::ofstream out(path, std::ios::binary);
+    out.write("RIFF", 4);
+    putLe(out, 36 + kFrames * 4, 4);
+    out.write("WAVEfmt ", 8);
+    putLe(out, 16, 4);
+    putLe(out, 1, 2);
+    putLe(out, 2, 2);
+    putLe(out, kRate, 4);
+    putLe(out, kRate * 4, 4);
+    putLe(out, 4, 2);
+    putLe(out, 16, 2);
+    out.write("data", 4);
+    putLe(out, kFrames * 4, 4);
+    for (int i = 0; i < kFrames; ++i) {
+        const auto s = std::uint32_t(std::int16_t(9000 * std::cos(2 * std::numbers::pi * 1000 * i / kRate)));
+        putLe(out, s, 2);
+        putLe(out, s, 2);
+    }
+}
+
+// The output on the disk driver, writing into a scratch folder; closed at exit.
+class DiskOutput {
+public:
+    DiskOutput()
+    {
+        std::string name = (fs::temp_directory_path() / "talvero-latency-bench-XXXXXX").string();
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("mkdtemp failed");
+        dir_ = name;
+        click = (dir_ / "bleep.wav").string();
+        writeClick(click);
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (dir_ / "output.raw").c_str(), 1);
+        platform::openAudioOutput();
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (platform::audioOutputState() == platform::AudioOutputState::Opening &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+    }
+    ~DiskOutput()
+    {
+        platform::closeAudioOutput();
+        fs::remove_all(dir_);
+    }
+
+    std::string click;
+
+private:
+    fs::path dir_;
+};
+
+const DiskOutput& output()
+{
+    static const DiskOutput instance;
+    return instance;
+}
+
+std::optional<std::chrono::steady_clock::time_point> firstSoundOf(std::uint64_t request)
+{
+    for (const platform::EffectPlayback& e : platform::recentEffects())
+        if (e.request == request)
+            return e.firstSound;
+    return std::nullopt;
+}
+
+void BM_EffectToFirstSample(benchmark::State& state)
+{
+    const DiskOutput& out = output();
+    if (!platform::audioOutputReady()) {
+        state.SkipWithError("the disk audio driver did not open");
+        return;
+    }
+    // Clicks come at any moment of the device's period; without this the loop
+    // would lock onto the period and always ask just after a buffer was taken.
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> phase(0, 12000);
+    double worst = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
+        const auto asked = std::chrono::steady_clock::now();
+        platform::sndPlaySound(out.click);
+        const std::uint64_t request = platform::effectRequests();
+        std::optional<std::chrono::steady_clock::time_point> first;
+        const auto deadline = asked + 2s;
+        // The time is taken on the audio thread; polling slowly does not add to it.
+        while (!(first = firstSoundOf(request)) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(200us);
+        if (!first) {
+            state.SkipWithError("the effect never reached the output");
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(*first - asked).count();
+        worst = std::max(worst, seconds);
+        state.SetIterationTime(seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+}
+
+BENCHMARK(BM_EffectToFirstSample)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
