@@ -16,11 +16,11 @@ const ControlRow rows[] = {
     {.name = "Image2", .kind = Kind::Image, .left = 4, .top = 133, .width = 32, .height = 32, .parent = "Panel1", .picture = "MAINICON.ico"},
     {.name = "Image3", .kind = Kind::Image, .left = 216, .top = 133, .width = 32, .height = 32, .parent = "Panel1", .picture = "MAINICON.ico"},
     {.name = "Image5", .kind = Kind::Image, .left = 33, .top = 37, .width = 176, .height = 105, .parent = "Panel1", .picture = "SPLASH_TITLE.bmp"},
-    {.name = "Label4", .kind = Kind::Label, .left = 72, .top = 149, .parent = "Panel1", .caption = "V", .fontColor = clWhite},
-    {.name = "Label5", .kind = Kind::Label, .left = 78, .top = 149, .parent = "Panel1", .caption = "u", .fontColor = clWhite},
-    {.name = "Label6", .kind = Kind::Label, .left = 84, .top = 149, .parent = "Panel1", .caption = "m", .fontColor = clWhite},
-    {.name = "Label7", .kind = Kind::Label, .left = 89, .top = 149, .parent = "Panel1", .caption = "a", .fontColor = clWhite},
-    {.name = "Label3", .kind = Kind::Label, .left = 98, .top = 149, .width = 84, .height = 13, .parent = "Panel1", .caption = "\xC2\xA9 2003 Vuma Soft", .fontColor = clWhite},
+    {.name = "Label4", .kind = Kind::Label, .left = 72, .top = 149, .parent = "Panel1", .caption = "V", .fontColor = clWhite, .transparent = true},
+    {.name = "Label5", .kind = Kind::Label, .left = 78, .top = 149, .parent = "Panel1", .caption = "u", .fontColor = clWhite, .transparent = true},
+    {.name = "Label6", .kind = Kind::Label, .left = 84, .top = 149, .parent = "Panel1", .caption = "m", .fontColor = clWhite, .transparent = true},
+    {.name = "Label7", .kind = Kind::Label, .left = 89, .top = 149, .parent = "Panel1", .caption = "a", .fontColor = clWhite, .transparent = true},
+    {.name = "Label3", .kind = Kind::Label, .left = 98, .top = 149, .width = 84, .height = 13, .parent = "Panel1", .caption = "\xC2\xA9 2002-2003", .fontColor = clWhite},
     {.name = "Timer1", .kind = Kind::Timer, .interval = 5500, .enabled = true},
 };
 } // namespace

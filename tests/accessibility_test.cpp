@@ -1,0 +1,39 @@
+#include "support/ProgramFixture.h"
+#include "viewer/Unit2.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+using namespace platform;
+
+using Accessibility = ProgramTest;
+
+TEST_F(Accessibility, ControlsGiveRoleNameAndText)
+{
+    openDevice();
+    chooseEntry(24);
+    struct Row {
+        TControl* control;
+        QAccessible::Role role;
+        const char* name;
+    };
+    const Row rows[] = {
+        {Form2->Shape13, QAccessible::Graphic, "Procurar"},
+        {Form2->Shape1, QAccessible::Graphic, "Poder"},
+        {Form2->SpeedButton2, QAccessible::PushButton, "Avançar"},
+        {Form2->SpeedButton5, QAccessible::PushButton, "<<"},
+        {Form2->Label7, QAccessible::StaticText, "Tipo :"},
+        {Form2->ListBox1, QAccessible::List, "025 - Pikachu"},
+        {Form2->Image2, QAccessible::Graphic, "Image2"},
+    };
+    for (const Row& r : rows) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r.control->widget());
+        ASSERT_NE(a, nullptr) << r.control->Name;
+        EXPECT_EQ(a->role(), r.role) << r.control->Name;
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), r.name) << r.control->Name;
+    }
+    QAccessibleInterface* type = QAccessible::queryAccessibleInterface(Form2->Edit2->widget());
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->role(), QAccessible::EditableText);
+    EXPECT_EQ(type->text(QAccessible::Value).toStdString(), "Eletrico");
+}
