@@ -1,0 +1,83 @@
+#include "tools/AssetSet.h"
+
+#include "tools/BmpFile.h"
+#include "tools/CreaturePainter.h"
+#include "tools/DeviceFaces.h"
+#include "tools/Effects.h"
+#include "tools/Emblems.h"
+#include "tools/GalleryIcons.h"
+#include "tools/JpegFile.h"
+#include "tools/Music.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace artgen {
+namespace {
+
+std::string threeDigits(int n)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%03d", n);
+    return buf;
+}
+
+std::string twoDigits(int n)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+// Lengths in sixteenth notes that the program's loop watcher expects.
+constexpr std::uint32_t MusicLengths[4] = {764, 1977, 336, 1056};
+
+} // namespace
+
+std::vector<Asset> makeAllAssets()
+{
+    std::vector<Asset> out;
+    const Rgba white{255, 255, 255, 255};
+    // Entry pictures: every tenth one progressive, so the decoder's second
+    // path is exercised by the real data too.
+    for (int n = 1; n <= 150; ++n) {
+        const Image pic = flattenOnto(paintCreature(std::size_t(n - 1), 80), white);
+        out.push_back({"data/figuras/" + threeDigits(n) + ".jpg",
+                       encodeJpeg(pic, 90, n % 10 == 0 ? JpegMode::Progressive : JpegMode::Baseline)});
+    }
+    out.push_back({"data/sons/inicio.wav", makeStartJingle()});
+    out.push_back({"data/sons/bleep.wav", makeStepBleep()});
+    out.push_back({"data/sons/bleep1.wav", makeJumpBleep()});
+    out.push_back({"data/sons/bleep2.wav", makeDialogBleep()});
+    out.push_back({"data/sons/pikachu.wav", makeCreatureCry()});
+    for (int t = 1; t <= 4; ++t)
+        out.push_back({"data/sons/music" + std::to_string(t) + ".mid", makeMusic(t, MusicLengths[t - 1])});
+
+    out.push_back({"resources/BITMAP_1.bmp", encodeBmp24(paintClosedFace())});
+    out.push_back({"resources/BITMAP_2.bmp", encodeBmp24(paintOpenFace())});
+    out.push_back({"resources/MAINICON.ico", makeMainIcon()});
+    out.push_back({"resources/SPLASH_TITLE.bmp", encodeBmp24(flattenOnto(paintSplashTitle(), {0, 0, 0, 255}))});
+    out.push_back({"resources/ABOUT_LOGO.jpg", encodeJpeg(flattenOnto(paintAboutLogo(), white), 92, JpegMode::Baseline)});
+    for (int n = 1; n <= 84; ++n) out.push_back({"resources/gallery/icon" + twoDigits(n) + ".ico", makeGalleryIcon(n)});
+    return out;
+}
+
+void writeAssets(const std::filesystem::path& root, const std::vector<Asset>& assets)
+{
+    for (const Asset& a : assets) {
+        const std::filesystem::path file = root / std::filesystem::path(a.path);
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream f(file, std::ios::binary | std::ios::trunc);
+        f.write(reinterpret_cast<const char*>(a.bytes.data()), std::streamsize(a.bytes.size()));
+        if (!f) throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+const std::vector<std::string>& generatedFolders()
+{
+    static const std::vector<std::string> folders = {"data/figuras", "data/sons", "resources"};
+    return folders;
+}
+
+} // namespace artgen

@@ -1,0 +1,16 @@
+#pragma once
+#include "tools/Image.h"
+
+namespace artgen {
+
+// The program icon: a red and white ball, 32x32, with transparent corners.
+Image paintMainIcon();
+
+// The splash card's title: product name above the version line, on black,
+// 200x100; all lettering inside the left 176 columns that the card shows.
+Image paintSplashTitle();
+
+// The badge of the About box, 115x45 on white.
+Image paintAboutLogo();
+
+} // namespace artgen
