@@ -151,8 +151,12 @@ void TTimer::setEnabled(bool on)
 
 void TTimer::tick()
 {
-    // A tick that fell behind is not repeated: the next one comes a full period after this one.
-    due_ = clock().nowMicros() + periodMicros();
+    // Keep to the period on average; a tick that fell behind is not repeated.
+    const std::int64_t now = clock().nowMicros();
+    due_ += periodMicros();
+    if (due_ <= now) due_ = now + periodMicros();
+    // The handler may run a nested loop (an error box) under which the timers go on.
+    rearm();
     if (OnTimer) runGuarded([this] { OnTimer(this); });
 }
 

@@ -228,3 +228,23 @@ TEST_F(EntryDisplay, AnUnchangedLabelCostsNoRepaint)
     advance(1000);
     EXPECT_EQ(Form2->Label1->repaintCount(), before);
 }
+
+TEST_F(EntryDisplay, TheDeviceGoesOnUnderTheErrorReport)
+{
+    openDevice();
+    removeFile("figuras/003.jpg");
+    std::vector<TColor> lensUnderTheBox;
+    // While the report is up, a second passes; the lights keep blinking and nothing is reported twice.
+    platform::setErrorReportHook([&](const std::string&, const std::string& text) {
+        errors.push_back(text);
+        for (int i = 0; i < 5; ++i) {
+            advance(200);
+            lensUnderTheBox.push_back(Form2->Shape11->brushColor());
+        }
+    });
+    Form2->ListBox1->setItemIndex(2);
+    Form2->Timer8->setEnabled(true);
+    advance(16);
+    EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file figuras/003.jpg."});
+    EXPECT_EQ(lensUnderTheBox, (std::vector<TColor>{clAqua, clAqua, clAqua, clNavy, clNavy}));
+}
