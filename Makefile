@@ -1,6 +1,8 @@
 # One-command entry points; every target works from a fresh clone.
 BUILD := build
 JOBS  := $(shell nproc 2>/dev/null || echo 2)
+# CMake's own make runs beneath ours; spare the log its directory lines.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps configure build run test bench clean
 
@@ -17,7 +19,7 @@ build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	cd data && ../$(BUILD)/talvero
+	cd data && $(abspath $(BUILD))/talvero
 
 # Unit tests use Qt's offscreen platform; the end-to-end test starts its own X server.
 test: build
