@@ -43,7 +43,8 @@ void DestroyForms()
 int Project1(int argc, char** argv)
 {
     TApplication app(argc, argv);
-    openAudioOutput();
+    // The start sound is asked for at once; the output opens as soon as the splash is on screen.
+    holdAudioOutput();
     Application->Initialize();
     CreateForms();
     const int rc = Application->Run();

@@ -3,11 +3,15 @@
 #include "platform/Accessibility.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
+#include "platform/Sound.h"
+
+#include "platform/Font.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <csignal>
 #include <unistd.h>
@@ -59,6 +63,8 @@ void TApplication::init()
     title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
     if (title_.empty()) title_ = "talvero";
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    installProgramFonts();
+    QApplication::setFont(toQFont(TFont{}));
     installAccessibility();
     Application = this;
 }
@@ -111,6 +117,8 @@ int TApplication::Run()
     if (terminated_ || !mainForm_) return 0;
     watchTerminateSignals(mainForm_);
     mainForm_->Show();
+    // Once the loop has sent the window to the screen.
+    QTimer::singleShot(0, [] { openAudioOutput(); });
     return QApplication::exec();
 }
 

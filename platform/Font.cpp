@@ -1,33 +1,52 @@
 #include "platform/Font.h"
 
-#include <QFile>
 #include <QFont>
-#include <QFontDatabase>
+
+#include <fontconfig/fontconfig.h>
+
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
-QString dialogFamily()
-{
-    static const QString family = [] {
-        const QString wine = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
-        if (QFile::exists(wine)) {
-            const int id = QFontDatabase::addApplicationFont(wine);
-            const QStringList families = QFontDatabase::applicationFontFamilies(id);
-            if (!families.isEmpty()) return families.front();
-        }
-        return QStringLiteral("DejaVu Sans");
-    }();
-    return family;
-}
+constexpr const char* kWineSansSerif = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr const char* kLiberationSans[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
+};
+
+bool haveWineSansSerif = false;
 
 } // namespace
+
+void installProgramFonts()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    // Our own font set: the program looks the same whatever the desktop's font setup, and starts
+    // without reading the system's whole font configuration.
+    FcConfig* config = FcConfigCreate();
+    if (!config) return;
+    bool any = false;
+    haveWineSansSerif = access(kWineSansSerif, R_OK) == 0 &&
+                        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(kWineSansSerif));
+    any = haveWineSansSerif;
+    for (const char* file : kLiberationSans)
+        if (access(file, R_OK) == 0 && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file)))
+            any = true;
+    // With none of our fonts installed, the desktop's own configuration serves.
+    if (any) FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
 
 QFont toQFont(const TFont& f)
 {
     QFont q;
-    if (f.name == "MS Sans Serif") q.setFamily(dialogFamily());
+    if (f.name == "MS Sans Serif") q.setFamily(QString::fromLatin1(haveWineSansSerif ? "MS Sans Serif" : "Liberation Sans"));
     else if (f.name == "Arial") q.setFamily(QStringLiteral("Liberation Sans"));
     else q.setFamily(QString::fromStdString(f.name));
     // A negative height is the character height in pixels; a positive one includes the internal leading.

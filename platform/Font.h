@@ -15,6 +15,9 @@ struct TFont {
     TColor color = clWindowText;
 };
 
+// Makes the program's fonts the only ones it sees. Before the first text is drawn.
+void installProgramFonts();
+
 // The Qt font standing in for a desktop font: MS Sans Serif is Wine's copy when installed, Arial is Liberation Sans.
 QFont toQFont(const TFont& f);
 

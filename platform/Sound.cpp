@@ -19,7 +19,14 @@ public:
     void open()
     {
         std::lock_guard lock(mutex_);
+        held_ = false;
         startLocked();
+    }
+
+    void hold()
+    {
+        std::lock_guard lock(mutex_);
+        held_ = true;
     }
 
     void close()
@@ -50,7 +57,8 @@ public:
                 return;
             // One not yet started is dropped: it would be cut off at once anyway.
             pending_ = Request{number, path};
-            startLocked();
+            if (!held_)
+                startLocked();
         }
         cv_.notify_one();
     }
@@ -135,6 +143,7 @@ private:
         sounddevice::close();
     }
 
+    bool held_ = false;
     std::mutex mutex_;
     std::condition_variable cv_;
     std::thread worker_;
@@ -157,6 +166,7 @@ Player& player()
 } // namespace
 
 void openAudioOutput() { player().open(); }
+void holdAudioOutput() { player().hold(); }
 void closeAudioOutput() { player().close(); }
 AudioOutputState audioOutputState() { return player().state(); }
 bool audioOutputReady() { return audioOutputState() == AudioOutputState::Ready; }

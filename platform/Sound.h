@@ -12,6 +12,9 @@ namespace platform {
 // Opens the audio output in the background and returns at once. Effects asked
 // for before it is ready play as soon as it is. Does nothing once opened.
 void openAudioOutput();
+// Until openAudioOutput(), effects wait and nothing is opened: loading the sound
+// libraries and opening the device then stay out of the way of the start-up.
+void holdAudioOutput();
 // Stops the effect sounding, closes the output and ends its thread; the
 // output can be opened again afterwards. Harmless when it was never opened.
 void closeAudioOutput();

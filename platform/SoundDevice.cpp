@@ -3,8 +3,7 @@
 // last effect's samples, which are freed only once the channel has stopped.
 #include "platform/SoundDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "platform/SdlLibrary.h"
 
 #include <array>
 #include <atomic>
@@ -37,6 +36,7 @@ std::array<Slot, 8> history;
 std::uint64_t recorded = 0;
 
 Mix_Chunk* current = nullptr;
+const SdlLibrary* sdl = nullptr;
 
 // Sees the effect's samples in the mixer callback, as they go into the device's buffer.
 void tap(int, void* stream, int length, void* udata)
@@ -75,59 +75,64 @@ Slot& record(std::uint64_t request, const std::string& requested, const std::str
 
 std::optional<AudioOutputFormat> open()
 {
+    sdl = sdlLibrary();
+    if (!sdl)
+        return std::nullopt;
     // SDL must not take SIGINT and SIGTERM away from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Talvero");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        SDL_TLSCleanup(); // SDL keeps its error text per thread, and this thread is not SDL's
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Talvero");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        sdl->TLSCleanup(); // SDL keeps its error text per thread, and this thread is not SDL's
         return std::nullopt;
     }
     // No format changes allowed: SDL converts for the device, the mixer always sees this one.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_TLSCleanup();
+    if (sdl->OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->TLSCleanup();
         return std::nullopt;
     }
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    sdl->QuerySpec(&rate, &format, &channels);
     return AudioOutputFormat{rate, channels, int(SDL_AUDIO_BITSIZE(format)), kBufferFrames};
 }
 
 void close()
 {
-    Mix_HaltChannel(-1);
-    Mix_FreeChunk(current);
+    if (!sdl)
+        return;
+    sdl->HaltChannel(-1);
+    sdl->FreeChunk(current);
     current = nullptr;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_TLSCleanup();
+    sdl->CloseAudio();
+    sdl->Quit();
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    sdl->TLSCleanup();
 }
 
 void play(std::uint64_t request, const std::string& path, const std::string& fallback)
 {
     // Halting waits for the mixer callback, so the old samples are free to go after it.
-    Mix_HaltChannel(kEffectChannel);
-    Mix_UnregisterAllEffects(kEffectChannel);
-    Mix_FreeChunk(current);
+    sdl->HaltChannel(kEffectChannel);
+    sdl->UnregisterAllEffects(kEffectChannel);
+    sdl->FreeChunk(current);
 
     std::string played = path;
-    current = Mix_LoadWAV(path.c_str());
+    current = sdl->LoadWAV_RW(sdl->RWFromFile(path.c_str(), "rb"), 1);
     if (!current && !fallback.empty()) {
         played = fallback;
-        current = Mix_LoadWAV(fallback.c_str());
+        current = sdl->LoadWAV_RW(sdl->RWFromFile(fallback.c_str(), "rb"), 1);
     }
     if (!current)
         played.clear();
     Slot& slot = record(request, path, played, current ? current->alen / (kChannels * sizeof(Sint16)) : 0);
     if (!current)
         return;
-    if (!Mix_RegisterEffect(kEffectChannel, tap, tapDone, &slot))
+    if (!sdl->RegisterEffect(kEffectChannel, tap, tapDone, &slot))
         slot.stopped = true; // plays unwatched
-    if (Mix_PlayChannel(kEffectChannel, current, 0) < 0)
-        Mix_UnregisterAllEffects(kEffectChannel);
+    if (sdl->PlayChannelTimed(kEffectChannel, current, 0, -1) < 0)
+        sdl->UnregisterAllEffects(kEffectChannel);
 }
 
 std::vector<EffectPlayback> recent()

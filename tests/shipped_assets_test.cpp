@@ -311,13 +311,13 @@ TEST_F(ShippedAssets, EffectsAreShortAudibleMonoPcmWaves)
         EXPECT_EQ(tag(w, 8, 8), "WAVEfmt ");
         EXPECT_EQ(le16(w, 20), 1u);      // PCM
         EXPECT_EQ(le16(w, 22), 1u);      // mono
-        EXPECT_EQ(le32(w, 24), 22050u);
+        EXPECT_EQ(le32(w, 24), 44100u);
         EXPECT_EQ(le16(w, 34), 16u);
         EXPECT_EQ(tag(w, 36, 4), "data");
         const std::uint32_t samples = le32(w, 40) / 2;
         EXPECT_EQ(44 + samples * 2, w.size());
-        EXPECT_GT(samples, 22050u / 20) << "shorter than 50 ms";
-        EXPECT_LT(samples, 22050u * 2) << "longer than 2 s";
+        EXPECT_GT(samples, 44100u / 20) << "shorter than 50 ms";
+        EXPECT_LT(samples, 44100u * 2) << "longer than 2 s";
         int peak = 0;
         for (std::uint32_t i = 0; i < samples; ++i) peak = std::max(peak, std::abs(int(std::int16_t(le16(w, 44 + 2 * i)))));
         EXPECT_GT(peak, 16000);

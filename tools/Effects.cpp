@@ -7,7 +7,7 @@
 namespace artgen {
 namespace {
 
-constexpr int Rate = 22050;
+constexpr int Rate = 44100;  // the output's own rate: nothing to resample at each play
 using W = Synth::Wave;
 
 double note(int midi)

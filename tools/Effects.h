@@ -3,7 +3,7 @@
 
 namespace artgen {
 
-// The five click and start sounds, as WAV files (22050 Hz, 16-bit mono).
+// The five click and start sounds, as WAV files (44100 Hz, 16-bit mono).
 Bytes makeStartJingle();  // inicio.wav, at start-up
 Bytes makeStepBleep();    // bleep.wav, one entry back or forward
 Bytes makeJumpBleep();    // bleep1.wav, first/last, read-me and music
