@@ -28,7 +28,10 @@ public:
             timer_->stop();
             return;
         }
-        const std::int64_t waitUs = std::max<std::int64_t>(0, micros - nowMicros());
+        // Like the desktop's message timers, ticks come on the 64 Hz system tick, so timers
+        // that fall due close together share one wake-up.
+        const std::int64_t tick = (micros + TimerResolutionMicros - 1) / TimerResolutionMicros * TimerResolutionMicros;
+        const std::int64_t waitUs = std::max<std::int64_t>(0, tick - nowMicros());
         timer_->start(int((waitUs + 999) / 1000));
     }
 
