@@ -45,6 +45,16 @@ std::uint32_t darken(std::uint32_t hex, double f)
     return ch(16) | ch(8) | ch(0);
 }
 
+std::vector<Pt> arcPoints(Pt c, double rx, double ry, double from, double to, int n)
+{
+    std::vector<Pt> p;
+    for (int i = 0; i <= n; ++i) {
+        double a = from + (to - from) * i / n;
+        p.push_back({c.x + rx * degCos(a), c.y - ry * degSin(a)});
+    }
+    return p;
+}
+
 void Sketch::eye(Pt p, double r)
 {
     if (small) r *= 1.3;

@@ -11,6 +11,9 @@ namespace artgen {
 std::uint32_t lighten(std::uint32_t hex, double t);  // towards white
 std::uint32_t darken(std::uint32_t hex, double f);   // channels times f
 
+// n + 1 points along an elliptic arc from `from` to `to` degrees, y upwards.
+std::vector<Pt> arcPoints(Pt c, double rx, double ry, double from, double to, int n);
+
 // What every plan draws with: the canvas in design space (100 x 100,
 // ground near y 94, facing left), the look, and the shared body parts.
 struct Sketch {

@@ -10,15 +10,6 @@ using namespace look;
 namespace {
 constexpr std::uint32_t Ivory = 0xF2ECDA, Nose = 0x3A2A2A, BeakColour = 0xF0B040, Legs = 0xE8A040;
 
-std::vector<Pt> arcPoints(Pt c, double rx, double ry, double from, double to, int n)
-{
-    std::vector<Pt> p;
-    for (int i = 0; i <= n; ++i) {
-        double a = from + (to - from) * i / n;
-        p.push_back({c.x + rx * degCos(a), c.y - ry * degSin(a)});
-    }
-    return p;
-}
 } // namespace
 
 void paintQuadruped(Sketch& s)

@@ -19,16 +19,6 @@ std::vector<Pt> starPoints(Pt c, double outer, double inner, double rotateDeg)
     }
     return p;
 }
-
-std::vector<Pt> ring(Pt c, double rx, double ry, double from, double to, int n)
-{
-    std::vector<Pt> p;
-    for (int i = 0; i <= n; ++i) {
-        double a = from + (to - from) * i / n;
-        p.push_back({c.x + rx * degCos(a), c.y - ry * degSin(a)});
-    }
-    return p;
-}
 } // namespace
 
 void paintBlob(Sketch& s)
@@ -178,7 +168,7 @@ void paintGhost(Sketch& s)
         s.part(L.body);
         c.circle(b.x, b.y, 23);
         c.polygon({{b.x - 20, b.y + 10}, {b.x + 22, b.y + 8}, {b.x + 28, b.y + 42}, {b.x + 10, b.y + 26}, {b.x - 4, b.y + 36}});
-        if (s.has(Spikes)) s.spikesAlong(ring(b, 22, 22, 150, 30, 6), 10, L.body);
+        if (s.has(Spikes)) s.spikesAlong(arcPoints(b, 22, 22, 150, 30, 6), 10, L.body);
     }
     for (int side = -1; side <= 1; side += 2) {
         s.flat(0xFFFFFF);
@@ -433,7 +423,7 @@ void paintShell(Sketch& s)
         for (int i = 0; i < 5; ++i) c.stroke({{30 + i * 4.0, 66}, {22 + i * 5.0, 80}, {26 + i * 5.0, 90}}, s.thin(2));
         s.part(L.body);
         c.ellipse(36, 62, 15, 13);
-        if (s.has(Spikes)) s.spikesAlong(ring({58, 50}, 26, 26, 160, 0, 8), 7, darken(L.accent, 0.9));
+        if (s.has(Spikes)) s.spikesAlong(arcPoints({58, 50}, 26, 26, 160, 0, 8), 7, darken(L.accent, 0.9));
         s.part(L.accent);
         c.circle(58, 50, 27);
         s.paint(darken(L.accent, 0.6));
@@ -448,7 +438,7 @@ void paintShell(Sketch& s)
     }
     if (s.has(Tongue | Spikes)) {
         const bool spiky = s.has(Spikes);
-        if (spiky) s.spikesAlong(ring({50, 56}, 30, 28, 200, -20, 10), 12, lighten(L.body, 0.3));
+        if (spiky) s.spikesAlong(arcPoints({50, 56}, 30, 28, 200, -20, 10), 12, lighten(L.body, 0.3));
         const int shell = s.part(L.body);
         c.ellipse(50, 56, 31, 28);
         s.paint(Dark, shell);
