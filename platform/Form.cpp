@@ -90,21 +90,21 @@ void setModalHook(std::function<void(TForm&)> hook)
     modalHook = std::move(hook);
 }
 
-TForm::TForm(const FormSpec& spec, std::string name)
-    : TWinControl(nullptr, std::move(name)), caption_(spec.caption), border_(spec.border), position_(spec.position)
+TForm::TForm(const FormSpec& design, std::string name)
+    : TWinControl(nullptr, std::move(name)), caption_(design.caption), border_(design.border), position_(design.position)
 {
-    auto* w = new FormWidget(*this, flagsFor(spec));
+    auto* w = new FormWidget(*this, flagsFor(design));
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->setWindowTitle(QString::fromStdString(caption_));
     w->setFont(toQFont(Font()));
-    if (spec.showIcon) w->setWindowIcon(programIcon());
-    TControl::setBounds(spec.left, spec.top, spec.clientWidth + frameWidth(), spec.clientHeight + frameHeight());
+    if (design.showIcon) w->setWindowIcon(programIcon());
+    TControl::setBounds(design.left, design.top, design.clientWidth + frameWidth(), design.clientHeight + frameHeight());
     attachWidget(w);
-    w->setFixedSize(spec.clientWidth, spec.clientHeight);
-    w->move(spec.left, spec.top);
+    w->setFixedSize(design.clientWidth, design.clientHeight);
+    w->move(design.left, design.top);
     TControl::setVisible(false);
     w->hide();
-    setColor(spec.color);
+    setColor(design.color);
 }
 
 TForm::~TForm()

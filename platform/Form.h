@@ -30,7 +30,7 @@ struct FormSpec {
 // A top-level window. Closed windows are only hidden and keep their state.
 class TForm : public TWinControl {
 public:
-    explicit TForm(const FormSpec& spec, std::string name);
+    explicit TForm(const FormSpec& design, std::string name);
     ~TForm() override;
 
     const std::string& Caption() const { return caption_; }
