@@ -127,11 +127,6 @@ void TControl::attachWidget(QWidget* w)
     updateAccessibleName();
 }
 
-bool TControl::Showing() const
-{
-    return widget_ && widget_->isVisible();
-}
-
 void TControl::setBounds(int left, int top, int width, int height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
@@ -250,11 +245,6 @@ void TWinControl::realign()
 void TWinControl::setFocus()
 {
     if (widget()) widget()->setFocus(Qt::OtherFocusReason);
-}
-
-bool TWinControl::Focused() const
-{
-    return widget() && widget()->hasFocus();
 }
 
 } // namespace platform

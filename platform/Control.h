@@ -40,8 +40,6 @@ public:
     virtual void setVisible(bool v);
     void Show() { setVisible(true); }
     void Hide() { setVisible(false); }
-    // Visible and every parent up to a shown window visible too.
-    bool Showing() const;
 
     const std::string& Hint() const { return hint_; }
     void setHint(std::string hint);
@@ -114,7 +112,6 @@ public:
     virtual int ClientWidth() const { return Width(); }
     virtual int ClientHeight() const { return Height(); }
     void setFocus();
-    bool Focused() const;
 
 protected:
     void realign();

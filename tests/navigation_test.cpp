@@ -1,3 +1,4 @@
+#include "platform/Sound.h"
 #include "support/ProgramFixture.h"
 #include "viewer/Unit2.h"
 
@@ -77,8 +78,19 @@ TEST_P(Navigation, EachSituation)
     const Situation& s = GetParam();
     openDevice();
     arrange(s.before);
+    // What the device looked like when the effect was asked for.
+    const int selectedBefore = Form2->ListBox1->selectedIndex();
+    int selectedAtEffect = -2;
+    bool lampAtEffect = true;
+    platform::setEffectObserver([&](const std::string& path) {
+        effects.push_back(path);
+        selectedAtEffect = Form2->ListBox1->selectedIndex();
+        lampAtEffect = Form2->Timer6->Enabled();
+    });
     click(*button(s.button));
-    EXPECT_EQ(effects, std::vector<std::string>{s.effect}) << "the effect is the first step";
+    EXPECT_EQ(effects, std::vector<std::string>{s.effect});
+    EXPECT_EQ(selectedAtEffect, selectedBefore) << "the effect is the first step";
+    EXPECT_FALSE(lampAtEffect) << "the effect is the first step";
     EXPECT_TRUE(Form2->Timer6->Enabled()) << "the entry lamp starts in every case";
     EXPECT_EQ(Form2->ListBox1->selectedIndex(), s.selectedAfter);
     advance(16);
