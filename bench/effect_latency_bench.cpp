@@ -3,6 +3,8 @@
 // real device). Goal: under 25 ms.
 #include "platform/Sound.h"
 
+#include "support/TestFiles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,35 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-void putLe(std::ofstream& out, std::uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.put(char(v >> (8 * i)));
-}
-
-// 50 ms of a 1 kHz tone, 16-bit stereo at 44.1 kHz, like our click sounds.
+// 50 ms of a 1 kHz tone, like our click sounds.
 void writeClick(const std::string& path)
 {
-    constexpr int kRate = 44100;
-    constexpr int kFrames = kRate / 20;
-    std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    putLe(out, 36 + kFrames * 4, 4);
-    out.write("WAVEfmt ", 8);
-    putLe(out, 16, 4);
-    putLe(out, 1, 2);
-    putLe(out, 2, 2);
-    putLe(out, kRate, 4);
-    putLe(out, kRate * 4, 4);
-    putLe(out, 4, 2);
-    putLe(out, 16, 2);
-    out.write("data", 4);
-    putLe(out, kFrames * 4, 4);
-    for (int i = 0; i < kFrames; ++i) {
-        const auto s = std::uint32_t(std::int16_t(9000 * std::cos(2 * std::numbers::pi * 1000 * i / kRate)));
-        putLe(out, s, 2);
-        putLe(out, s, 2);
-    }
+    testfiles::writeToneWav(path, 1000, testfiles::kToneRate / 20, 9000);
 }
 
 // The output on the disk driver, writing into a scratch folder; closed at exit.

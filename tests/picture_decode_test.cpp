@@ -3,6 +3,8 @@
 #include "platform/Exceptions.h"
 #include "platform/PictureDecode.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,26 +38,8 @@ std::string errorOf(const std::function<QImage()>& decode)
     return "";
 }
 
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        std::string name = (fs::temp_directory_path() / "talvero-pictures-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = name;
-    }
-    ~ScratchDir() { fs::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-    std::string write(const std::string& name, const Bytes& bytes) const
-    {
-        std::ofstream(file(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        return file(name);
-    }
-
-private:
-    fs::path path_;
+struct ScratchDir : testfiles::ScratchDir {
+    ScratchDir() : testfiles::ScratchDir("talvero-pictures") {}
 };
 
 // --- JPEG files made at run time ---

@@ -3,6 +3,8 @@
 // the player's record of its recent effects.
 #include "platform/Sound.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -24,53 +26,12 @@ using namespace platform;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr int kRate = 44100; // the output's own rate: the mixer keeps every frame
+constexpr int kRate = testfiles::kToneRate;
+using testfiles::ScratchDir;
 
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        std::string name = (fs::temp_directory_path() / "talvero-sounds-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = name;
-    }
-    ~ScratchDir() { fs::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    fs::path path_;
-};
-
-void putLe(std::ofstream& out, std::uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.put(char(v >> (8 * i)));
-}
-
-// A 16-bit stereo tone; distinct pitches tell the files apart by ear when debugging.
 std::string writeTone(const std::string& path, double hertz, int frames)
 {
-    std::ofstream out(path, std::ios::binary);
-    const std::uint32_t dataBytes = std::uint32_t(frames) * 4;
-    out.write("RIFF", 4);
-    putLe(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLe(out, 16, 4);
-    putLe(out, 1, 2); // PCM
-    putLe(out, 2, 2);
-    putLe(out, kRate, 4);
-    putLe(out, kRate * 4, 4);
-    putLe(out, 4, 2);
-    putLe(out, 16, 2);
-    out.write("data", 4);
-    putLe(out, dataBytes, 4);
-    for (int i = 0; i < frames; ++i) {
-        const auto sample = std::uint32_t(std::int16_t(8000 * std::cos(2 * std::numbers::pi * hertz * i / kRate)));
-        putLe(out, sample, 2);
-        putLe(out, sample, 2);
-    }
-    return path;
+    return testfiles::writeToneWav(path, hertz, frames);
 }
 
 // Polls until `done` holds; the audio thread works in real time.
