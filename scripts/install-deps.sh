@@ -11,6 +11,8 @@ packages=(
   libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
   xvfb xauth xdotool x11-utils
   fonts-wine fonts-liberation sound-theme-freedesktop
+  desktop-file-utils appstream dpkg-dev   # checks of the installed tree, the package's library dependencies
+  xdg-utils
 )
 
 missing=()

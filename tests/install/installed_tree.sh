@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix (DESTDIR), checks the tree and the
+# desktop files, then runs the installed launcher under its own X server as a
+# user would, with a scratch XDG_DATA_HOME.
+# Usage: installed_tree.sh <build-folder>
+set -euo pipefail
+
+if (($# != 1)); then
+  echo "usage: $0 <build-folder>" >&2
+  exit 2
+fi
+build=$(realpath "$1")
+for tool in cmake desktop-file-validate appstreamcli Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  stop_xvfb
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+fail() {
+  echo "FAIL: $*" >&2
+  local log
+  for log in "$scratch"/run*.log; do [[ -s $log ]] && { echo "---- $log" >&2; cat "$log" >&2; }; done
+  exit 1
+}
+
+# 1. The tree.
+stage="$scratch/stage"
+prefix=/usr
+DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log" >&2; fail "cmake --install"; }
+root="$stage$prefix"
+app_id=$(basename "$(ls "$root"/share/applications/*.desktop)" .desktop)
+expect_file() { [[ -f $root/$1 ]] || fail "not installed: $prefix/$1"; }
+[[ -x $root/bin/talvero ]] || fail "no launcher at $prefix/bin/talvero"
+head -n1 "$root/bin/talvero" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX sh script"
+program=$(find "$root/lib" -type f -name talvero -perm -u+x | head -n1)
+[[ -n $program ]] || fail "no program binary under $prefix/lib"
+for n in $(seq -w 1 150); do expect_file "share/talvero/figuras/$n.jpg"; done
+for f in inicio bleep bleep1 bleep2 pikachu; do expect_file "share/talvero/sons/$f.wav"; done
+for t in 1 2 3 4; do expect_file "share/talvero/sons/music$t.mid"; done
+expect_file share/talvero/readme.txt
+[[ ! -e $root/share/talvero/save ]] || fail "a shared save folder was installed; saves belong to the user"
+expect_file "share/metainfo/$app_id.metainfo.xml"
+for size in 32 48 64 128 256; do
+  icon="share/icons/hicolor/${size}x$size/apps/$app_id.png"
+  expect_file "$icon"
+  # The PNG header's width and height fields.
+  read -r w h < <(od -An -tu1 -j16 -N8 "$root/$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [[ $w == "$size" && $h == "$size" ]] || fail "$icon is ${w}x$h"
+done
+desktop="$root/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+grep -qx 'Name=Talvero' "$desktop" || fail "desktop entry is not named Talvero"
+grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry names another icon"
+appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+echo "installed tree under $prefix: ok"
+
+# 2. The installed launcher, twice at once, on X with a Wayland session announced.
+start_xvfb
+echo "Xvfb on $DISPLAY"
+data_home="$scratch/home/data"
+viewer_name='Talvero Versão 3.01'
+start_launcher() {
+  # No QT_QPA_PLATFORM: the program picks the X server on its own beside the (absent) Wayland one.
+  env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_DATA_HOME="$data_home" XDG_SESSION_TYPE=wayland \
+    WAYLAND_DISPLAY=talvero-no-such-compositor SDL_AUDIODRIVER=dummy "$root/bin/talvero" >"$scratch/run$1.log" 2>&1 &
+  pids+=($!)
+}
+count_viewers() { local n; n=$(visible_windows "$viewer_name" 'Talvero Vers' | wc -l); ((n >= $1)) && echo "$n"; }
+
+start_launcher 1
+wait_for 30 count_viewers 1 >/dev/null || fail "no visible '$viewer_name' window within 30 s of starting the launcher"
+echo "the viewer appeared on X"
+work="$data_home/talvero"
+[[ -d $work/save && ! -L $work/save ]] || fail "$work/save is not a real folder"
+for name in figuras sons readme.txt; do
+  [[ -L $work/$name ]] || fail "$work/$name is not a link"
+  [[ $(readlink "$work/$name") == "$root/share/talvero/$name" ]] || fail "$work/$name points to $(readlink "$work/$name")"
+done
+[[ $(readlink "/proc/${pids[0]}/cwd") == "$work" ]] || fail "the program runs in $(readlink "/proc/${pids[0]}/cwd"), not in $work"
+echo "working folder $work prepared"
+
+start_launcher 2
+wait_for 30 count_viewers 2 >/dev/null || fail "a second start while one runs brought up no second viewer"
+echo "a second start runs beside the first"
+
+for pid in "${pids[@]}"; do stop_program "$pid" || fail "see above"; done
+pids=()
+echo "PASS"
