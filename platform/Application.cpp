@@ -87,6 +87,7 @@ void TApplication::init()
     QGuiApplication::setDesktopFileName(QStringLiteral(TALVERO_APP_ID));
 #endif
     installProgramFonts();
+    installScaledFonts();
     QApplication::setFont(toQFont(TFont{}));
     installAccessibility();
     Application = this;

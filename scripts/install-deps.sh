@@ -6,7 +6,7 @@ set -euo pipefail
 # The one list of system packages (build, run, tests, benchmarks, measurements).
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  qt6-base-dev libfreetype-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
   xvfb xauth xdotool x11-utils
