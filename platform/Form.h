@@ -66,6 +66,10 @@ public:
     // The controls that take the keyboard focus, in tab order; the first shown one has it at first show.
     void setTabControls(std::vector<TControl*> controls) { tabControls_ = std::move(controls); }
 
+protected:
+    // A window is known by its caption, as on every desktop; without one it has no name.
+    std::string accessibleName() const override;
+
 private:
     void placeOnShow();
     void doClose(TCloseAction& action);
