@@ -55,17 +55,23 @@ std::string accessibleName(TForm& f)
 // A screen reader announces a window by its title, and finds it by it.
 TEST_F(Accessibility, WindowsAreNamedByTheirCaptions)
 {
+    constexpr auto window = QAccessible::Window;
+    constexpr auto dialog = QAccessible::Dialog;
     struct Row {
         TForm* form;
         const char* caption;
+        QAccessible::Role role;
     };
     const Row rows[] = {
-        {Form1, "Splash"}, {Form2, "Talvero Versão 3.01"}, {Form3, "Sobre Talvero..."},
-        {Form4, "Procurar"}, {Form6, "Rezo-Ziviro"}, {Form7, "Som"},
+        {Form1, "Splash", window}, {Form2, "Talvero Versão 3.01", window}, {Form3, "Sobre Talvero...", dialog},
+        {Form4, "Procurar", dialog}, {Form6, "Rezo-Ziviro", dialog}, {Form7, "Som", dialog},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.form->Caption(), r.caption) << r.form->Name;
         EXPECT_EQ(accessibleName(*r.form), r.caption) << r.form->Name;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(r.form->widget());
+        ASSERT_NE(a, nullptr) << r.form->Name;
+        EXPECT_EQ(a->role(), r.role) << r.form->Name;
     }
 }
 
