@@ -10,27 +10,12 @@ if (($# != 1)); then
   exit 2
 fi
 build=$(realpath "$1")
-for tool in cmake desktop-file-validate appstreamcli Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+here=$(dirname "${BASH_SOURCE[0]}")
+# The shared helpers check a program and a data folder: the build's, which the install copies.
+source "$here/../e2e/lib.sh" "$build/talvero" "$here/../../data"
+for tool in cmake desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
 done
-
-scratch=$(mktemp -d)
-source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  stop_xvfb
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-fail() {
-  echo "FAIL: $*" >&2
-  local log
-  for log in "$scratch"/run*.log; do [[ -s $log ]] && { echo "---- $log" >&2; cat "$log" >&2; }; done
-  exit 1
-}
 
 # 1. The tree.
 stage="$scratch/stage"
@@ -63,35 +48,45 @@ grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry names another icon"
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 echo "installed tree under $prefix: ok"
 
-# 2. The installed launcher, twice at once, on X with a Wayland session announced.
-start_xvfb
-echo "Xvfb on $DISPLAY"
+# 2. The installed launcher on X, with a Wayland session announced.
+start_x
 data_home="$scratch/home/data"
-viewer_name='Talvero Versão 3.01'
-start_launcher() {
-  # No QT_QPA_PLATFORM: the program picks the X server on its own beside the (absent) Wayland one.
-  env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_DATA_HOME="$data_home" XDG_SESSION_TYPE=wayland \
-    WAYLAND_DISPLAY=talvero-no-such-compositor SDL_AUDIODRIVER=dummy "$root/bin/talvero" >"$scratch/run$1.log" 2>&1 &
-  pids+=($!)
-}
-count_viewers() { local n; n=$(visible_windows "$viewer_name" 'Talvero Vers' | wc -l); ((n >= $1)) && echo "$n"; }
-
-start_launcher 1
-wait_for 30 count_viewers 1 >/dev/null || fail "no visible '$viewer_name' window within 30 s of starting the launcher"
-echo "the viewer appeared on X"
 work="$data_home/talvero"
+viewer_name='Talvero Versão 3.01'
+# No QT_QPA_PLATFORM: beside the (absent) Wayland compositor the program picks the X server itself.
+start_launcher() {
+  t_start=$(now_ms)
+  env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_DATA_HOME="$data_home" XDG_SESSION_TYPE=wayland \
+    WAYLAND_DISPLAY=talvero-no-such-compositor SDL_AUDIODRIVER=dummy "$root/bin/talvero" >>"$scratch/app.log" 2>&1 &
+  app_pid=$!
+  say "started the launcher (pid $app_pid)"
+}
+viewers() { local n; n=$(find_visible "$viewer_name" '^Talvero Vers' | wc -l); ((n >= $1)) && echo "$n"; }
+# Ends the running program as the session's end does (it closes its main window), with status 0.
+stop_app() {
+  kill -TERM "$app_pid"
+  expect_exit 0
+}
+
+start_launcher
+first=$app_pid
+wait_for 30 viewers 1 >/dev/null || fail "no visible '$viewer_name' window within 30 s of starting the launcher"
+say "the viewer appeared on X"
 [[ -d $work/save && ! -L $work/save ]] || fail "$work/save is not a real folder"
 for name in figuras sons readme.txt; do
   [[ -L $work/$name ]] || fail "$work/$name is not a link"
   [[ $(readlink "$work/$name") == "$root/share/talvero/$name" ]] || fail "$work/$name points to $(readlink "$work/$name")"
 done
-[[ $(readlink "/proc/${pids[0]}/cwd") == "$work" ]] || fail "the program runs in $(readlink "/proc/${pids[0]}/cwd"), not in $work"
-echo "working folder $work prepared"
+[[ $(readlink "/proc/$app_pid/cwd") == "$work" ]] || fail "the program runs in $(readlink "/proc/$app_pid/cwd"), not in $work"
+say "working folder prepared: links to the installed files and a save/ folder"
+# Checks of the running program in its working folder go here (the gallery's click into save/).
 
-start_launcher 2
-wait_for 30 count_viewers 2 >/dev/null || fail "a second start while one runs brought up no second viewer"
-echo "a second start runs beside the first"
-
-for pid in "${pids[@]}"; do stop_program "$pid" || fail "see above"; done
-pids=()
+# 3. A second start while the first runs.
+helper_pids="$helper_pids $first"
+start_launcher
+wait_for 30 viewers 2 >/dev/null || fail "a second start while one runs brought up no second viewer"
+say "a second start runs beside the first"
+stop_app
+app_pid=$first
+stop_app
 echo "PASS"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, installs it on this machine with apt, starts
-# `talvero` from it under its own X server, removes it again, and checks that
-# the user's saved icons are still there. Needs root: CI runs it.
+# `talvero` from its menu entry's command under its own X server, removes it
+# again, and checks that the user's saved icons are still there. Needs root: CI runs it.
 # Usage: package.sh <build-folder> <source-tree>
 set -euo pipefail
 
@@ -16,25 +16,12 @@ if dpkg-query -W -f='${Status}' talvero 2>/dev/null | grep -q 'install ok instal
   echo "FAIL: a talvero package is already installed here; not touching it" >&2
   exit 1
 fi
+source "$source_tree/tests/e2e/lib.sh" "$build/talvero" "$source_tree/data"
 
-scratch=$(mktemp -d)
-source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 installed=no
-app_pid=""
 apt_get() { DEBIAN_FRONTEND=noninteractive apt-get -q -y "$@" </dev/null; }
-cleanup() {
-  [[ -n $app_pid ]] && kill -KILL "$app_pid" 2>/dev/null
-  stop_xvfb
-  [[ $installed == yes ]] && apt_get purge talvero >/dev/null 2>&1
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s $scratch/run.log ]] && cat "$scratch/run.log" >&2
-  exit 1
-}
+remove_package() { [[ $installed == no ]] || apt_get purge talvero >/dev/null 2>&1 || true; }
+trap 'remove_package; cleanup' EXIT
 
 # 1. The package and what it asks for.
 (cd "$build" && cpack -G DEB -B "$scratch/out") >"$scratch/cpack.log" 2>&1 || { cat "$scratch/cpack.log" >&2; fail "cpack"; }
@@ -46,27 +33,29 @@ for p in libqt6widgets6 libjpeg62-turbo libsdl2-mixer-2.0-0 libfluidsynth3 timgm
 done
 
 # 2. Installed as a user would.
-cp "$deb" "$scratch/"
 installed=yes
-apt_get install "$scratch/$(basename "$deb")" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; fail "apt install"; }
+apt_get install "$deb" >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; fail "apt install"; }
 [[ $(command -v talvero) == /usr/bin/talvero ]] || fail "talvero is not on the PATH as /usr/bin/talvero"
 desktop=$(dpkg -L talvero | grep '^/usr/share/applications/.*\.desktop$') || fail "no desktop entry in the package"
 echo "installed; menu entry $desktop"
 
-# 3. Started from the menu's command line, with a fresh home.
-start_xvfb
+# 3. Started with the menu entry's command, in a fresh home.
+start_x
 home="$scratch/home"
 mkdir -p "$home"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" SDL_AUDIODRIVER=dummy $exec_line >"$scratch/run.log" 2>&1 &
+t_start=$(now_ms)
+# Split into words as the desktop splits it (the entry holds no field codes).
+# shellcheck disable=SC2086
+env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$home" SDL_AUDIODRIVER=dummy $exec_line >"$scratch/app.log" 2>&1 &
 app_pid=$!
-viewer() { visible_windows 'Talvero Versão 3.01' 'Talvero Vers'; }
+viewer() { find_visible 'Talvero Versão 3.01' '^Talvero Vers'; }
 wait_for 30 viewer >/dev/null || fail "no viewer window within 30 s of starting '$exec_line'"
 save="$home/.local/share/talvero/save"
 [[ -d $save ]] || fail "no save folder at $save"
-echo "the viewer appeared; the user's save folder is $save"
-stop_program "$app_pid" || fail "see above"
-app_pid=""
+say "the viewer appeared; the user's save folder is $save"
+kill -TERM "$app_pid"
+expect_exit 0
 
 # 4. Removed again: what it installed goes, what the user saved stays.
 # An icon as the gallery writes it; stands in for a gallery click.
