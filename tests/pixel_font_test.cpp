@@ -4,6 +4,9 @@
 #include "support/TestFiles.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRawFont>
@@ -83,4 +86,39 @@ TEST(PixelFont, HasTheStrikesMetricsAndAdvances)
         for (QPointF a : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(text))) width += a.x();
         EXPECT_EQ(width, strike.horizontalAdvance(text)) << text.toStdString();
     }
+}
+
+namespace {
+
+QImage drawn(const QFont& font, const QString& text)
+{
+    QImage image(120, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(2, 14, text);
+    return image;
+}
+
+} // namespace
+
+TEST(PixelFont, DrawsTheStrikesVeryPixelsAtOneHundredPercent)
+{
+    // A desktop with one scaled screen among others at 100 % uses the copy everywhere.
+    if (!std::filesystem::exists(WineSansSerif)) GTEST_SKIP() << "fonts-wine is not installed";
+    platform::installProgramFonts();
+    QFont bitmap = platform::toQFont(platform::TFont{});
+    const platform::PixelFont font = platform::makePixelFont(WineSansSerif, QFontInfo(bitmap).pixelSize(), "Talvero Test Pixels");
+    ASSERT_FALSE(font.sfnt.empty());
+    const QByteArray data(reinterpret_cast<const char*>(font.sfnt.data()), qsizetype(font.sfnt.size()));
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    ASSERT_GE(id, 0);
+    QFont copy("Talvero Test Pixels");
+    copy.setPixelSize(font.pixelSize);
+    copy.setHintingPreference(QFont::PreferNoHinting);
+    ASSERT_EQ(QFontInfo(copy).family(), "Talvero Test Pixels");
+    for (const QString text : {"Tipo :", "Evolui para :", "Planta e Veneno", "002 - Ivysaur", "Não evolui"})
+        EXPECT_TRUE(drawn(copy, text) == drawn(bitmap, text)) << text.toStdString();
+    QFontDatabase::removeApplicationFont(id);
 }
