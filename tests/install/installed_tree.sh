@@ -18,7 +18,7 @@ for tool in cmake desktop-file-validate appstreamcli; do
 done
 
 # 1. The tree.
-stage="$scratch/stage"
+stage="$scratch/a staged tree"  # every path the launcher makes is quoted
 prefix=/usr
 DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log" >&2; fail "cmake --install"; }
 root="$stage$prefix"
@@ -89,4 +89,29 @@ say "a second start runs beside the first"
 stop_app
 app_pid=$first
 stop_app
+
+# 4. The working folder in unusual homes, the program on the offscreen platform (only the folder counts).
+# Runs the launcher with the environment given as VAR=value words; fails unless the program comes up in $1.
+runs_in() {
+  local want=$1
+  shift
+  (cd "$scratch" && exec env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@" "$root/bin/talvero") >>"$scratch/app.log" 2>&1 &
+  app_pid=$!
+  in_folder() { [[ $(readlink "/proc/$app_pid/cwd" 2>/dev/null) == "$want" ]] && echo yes; }
+  wait_for 20 in_folder >/dev/null || fail "the program did not come up in $want"
+  stop_app
+}
+odd="$scratch/a home with spaces"
+mkdir -p "$odd/.local/share/talvero"
+ln -s /nonexistent/figuras "$odd/.local/share/talvero/figuras"   # left by an older install elsewhere
+mkdir "$odd/.local/share/talvero/sons"                            # the user's own sounds
+runs_in "$odd/.local/share/talvero" HOME="$odd" XDG_DATA_HOME=relative/ignored
+[[ $(readlink "$odd/.local/share/talvero/figuras") == "$root/share/talvero/figuras" ]] || fail "a stale link was not renewed"
+[[ -d $odd/.local/share/talvero/sons && ! -L $odd/.local/share/talvero/sons ]] || fail "the user's own sons/ was replaced"
+[[ ! -e $scratch/relative ]] || fail "a relative XDG_DATA_HOME was used"
+say "stale links renewed, the user's own files kept, a relative XDG_DATA_HOME ignored"
+rc=0
+env -i PATH="$PATH" "$root/bin/talvero" >"$scratch/nohome.log" 2>&1 || rc=$?
+((rc != 0)) && grep -q 'HOME' "$scratch/nohome.log" || fail "without HOME or XDG_DATA_HOME the launcher did not refuse (status $rc)"
+say "without a home the launcher refuses: $(cat "$scratch/nohome.log")"
 echo "PASS"
