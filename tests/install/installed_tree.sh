@@ -97,8 +97,14 @@ runs_in() {
   shift
   (cd "$scratch" && exec env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@" "$root/bin/talvero") >>"$scratch/app.log" 2>&1 &
   app_pid=$!
-  in_folder() { [[ $(readlink "/proc/$app_pid/cwd" 2>/dev/null) == "$want" ]] && echo yes; }
-  wait_for 20 in_folder >/dev/null || fail "the program did not come up in $want"
+  # Up once it catches SIGTERM (its main loop runs), and in the folder.
+  up_in_folder() {
+    local caught
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$app_pid/status" 2>/dev/null) || return 0
+    [[ -n $caught ]] && ((0x$caught & (1 << 14))) && [[ $(readlink "/proc/$app_pid/cwd") == "$want" ]] && echo yes
+    return 0
+  }
+  wait_for 30 up_in_folder >/dev/null || fail "the program did not come up in $want"
   stop_app
 }
 odd="$scratch/a home with spaces"
