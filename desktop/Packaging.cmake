@@ -9,6 +9,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "A small desktop catalogue of the 150 first-generation creatures, drawn on screen\n as a hand-held device, with pictures, sound effects and looping background music.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Packaged without the debugging symbols the RelWithDebInfo build carries.
+set(CPACK_STRIP_FILES ON)
 # The libraries linked (Qt, libjpeg-turbo, fontconfig) are found by dpkg-shlibdeps; these are opened at run time or read as files.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
