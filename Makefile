@@ -33,7 +33,7 @@ bench: build
 # Into /usr/local unless PREFIX says otherwise; `sudo make install` from a plain checkout works.
 PREFIX ?= /usr/local
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # A Debian package (talvero_<version>_<arch>.deb in the build folder) for `apt install ./talvero_*.deb`.
 package: build
