@@ -31,6 +31,10 @@ echo "Depends: $depends"
 for p in libqt6widgets6 libjpeg62-turbo libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont fonts-wine fonts-liberation xdg-utils; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p"
 done
+# On a fresh machine apt must find every one of them.
+for p in $(sed 's/([^)]*)//g; s/,/ /g' <<<"$depends"); do
+  apt-cache show "$p" >/dev/null 2>&1 || fail "the dependency $p is not a package apt knows"
+done
 
 # 2. Installed as a user would.
 installed=yes
