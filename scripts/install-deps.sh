@@ -15,6 +15,7 @@ packages=(
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus
   desktop-file-utils appstream dpkg-dev   # checks of the installed tree, the package's library dependencies
   xdg-utils
+  qt6-wayland                         # a Wayland desktop's Qt, for the check that the program still picks X
 )
 
 missing=()

@@ -61,6 +61,8 @@ start_launcher() {
   app_pid=$!
   say "started the launcher (pid $app_pid)"
 }
+# The Qt platform plugins the program has loaded: the platforms it tried, in effect.
+platform_plugins() { grep -o 'plugins/platforms/[^/ ]*\.so' "/proc/$app_pid/maps" | sed 's|.*/||' | sort -u | tr '\n' ' '; }
 viewers() { local n; n=$(find_visible "$viewer_name" '^Talvero Vers' | wc -l); ((n >= $1)) && echo "$n"; }
 # Ends the running program as the session's end does (it closes its main window), with status 0.
 stop_app() {
@@ -72,6 +74,10 @@ start_launcher
 first=$app_pid
 wait_for 30 viewers 1 >/dev/null || fail "no visible '$viewer_name' window within 30 s of starting the launcher"
 say "the viewer appeared on X"
+plugins=$(platform_plugins)
+# A Wayland desktop's Qt (qt6-wayland installed) would try Wayland first when left to itself.
+[[ $plugins == "libqxcb.so " ]] || fail "platform plugins loaded: $plugins; expected xcb alone"
+say "on xcb without trying Wayland"
 [[ -d $work/save && ! -L $work/save ]] || fail "$work/save is not a real folder"
 for name in figuras sons readme.txt; do
   [[ -L $work/$name ]] || fail "$work/$name is not a link"
@@ -90,12 +96,14 @@ stop_app
 app_pid=$first
 stop_app
 
-# 4. The working folder in unusual homes, the program on the offscreen platform (only the folder counts).
+# 4. The working folder in unusual homes, the program on the offscreen platform the user asks for.
 # Runs the launcher with the environment given as VAR=value words; fails unless the program comes up in $1.
 runs_in() {
   local want=$1
   shift
-  (cd "$scratch" && exec env -i PATH="$PATH" QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@" "$root/bin/talvero") >>"$scratch/app.log" 2>&1 &
+  # The user's QT_QPA_PLATFORM wins over the X server beside Wayland.
+  (cd "$scratch" && exec env -i PATH="$PATH" DISPLAY="$DISPLAY" WAYLAND_DISPLAY=talvero-no-such-compositor \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@" "$root/bin/talvero") >>"$scratch/app.log" 2>&1 &
   app_pid=$!
   # Up once it catches SIGTERM (its main loop runs), and in the folder.
   up_in_folder() {
@@ -105,6 +113,7 @@ runs_in() {
     return 0
   }
   wait_for 30 up_in_folder >/dev/null || fail "the program did not come up in $want"
+  [[ $(platform_plugins) == "libqoffscreen.so " ]] || fail "platform plugins loaded: $(platform_plugins); expected offscreen, as asked"
   stop_app
 }
 odd="$scratch/a home with spaces"
