@@ -1,33 +1,23 @@
 // The icon gallery: its grid, tooltips and note, and clicking an icon into save/.
 #include "dialogs/Unit6.h"
 #include "support/PanelFixture.h"
+#include "support/TestFiles.h"
 #include "support/UserInput.h"
 #include "tools/GalleryIcons.h"
 #include "viewer/Unit2.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace platform;
 
 namespace {
 
-std::string readFile(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::readFile;
 
 std::string storedIcon(int number)
 {
-    char name[40];
-    std::snprintf(name, sizeof name, "resources/gallery/icon%02d.ico", number);
-    return readFile(fs::path(TALVERO_SOURCE_DIR) / name);
+    return readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / testfiles::galleryIconResource(number));
 }
 
 TImage& image(int number) { return *Form6->Image[std::size_t(number - 1)]; }

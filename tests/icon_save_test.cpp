@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,20 +23,8 @@ using namespace platform;
 
 namespace {
 
-std::string readFile(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::string galleryResource(int number)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "gallery/icon%02d.ico", number);
-    return name;
-}
+using testfiles::galleryIconResource;
+using testfiles::readFile;
 
 std::string savePath(int number)
 {
@@ -89,7 +76,7 @@ protected:
     static void saveIcon(int number, const std::string& path)
     {
         TPicture p;
-        p.LoadFromResource(galleryResource(number));
+        p.LoadFromResource(galleryIconResource(number));
         p.SaveToFile(path);
     }
     // The files in save/ besides the ones named.
@@ -145,7 +132,7 @@ TEST_P(IconSaveWritten, FileHoldsTheStoredIconByteForByte)
     const std::string bytes = readFile(savePath(w.number));
     EXPECT_EQ(bytes.size(), w.size);
     EXPECT_EQ(directory(bytes), w.entries);
-    EXPECT_EQ(bytes, readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / galleryResource(w.number)));
+    EXPECT_EQ(bytes, readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / galleryIconResource(w.number)));
     EXPECT_EQ(saveFolder(), std::vector<std::string>{fs::path(savePath(w.number)).filename()});
 }
 
@@ -158,7 +145,7 @@ TEST_F(IconSave, ReplacesAnExistingFileWithoutAQuestion)
     std::ofstream("save/001.ico") << std::string(5000, 'x');  // longer than the icon
     saveIcon(1, "save/001.ico");
     saveIcon(1, "save/001.ico");
-    EXPECT_EQ(readFile("save/001.ico"), readFile(fs::path(TALVERO_SOURCE_DIR) / "resources/gallery/icon01.ico"));
+    EXPECT_EQ(readFile("save/001.ico"), readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / galleryIconResource(1)));
     EXPECT_EQ(saveFolder(), std::vector<std::string>{"001.ico"});
 }
 
