@@ -6,6 +6,9 @@
 #include "tools/GalleryIcons.h"
 #include "viewer/Unit2.h"
 
+#include <QAccessible>
+#include <QWidget>
+
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -140,4 +143,15 @@ TEST_F(Gallery, MissingSaveFolderIsReportedAndTheGalleryStaysUsable)
     EXPECT_TRUE(openAfterError);
     EXPECT_EQ(readFile("save/001.ico"), storedIcon(1));
     EXPECT_EQ(Form2->Shape14->brushColor(), clBlue);
+}
+
+TEST_F(Gallery, ScreenReaderNamesEachIconAfterItsCreature)
+{
+    auto nameOf = [](const TControl& c) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget());
+        return a ? a->text(QAccessible::Name).toStdString() : "<none>";
+    };
+    EXPECT_EQ(nameOf(image(1)), "Ekans");
+    EXPECT_EQ(nameOf(image(15)), "Fearow") << "the window's hint, as its tooltip";
+    EXPECT_EQ(nameOf(*Form6->Button1), "Sair");
 }
