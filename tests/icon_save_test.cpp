@@ -208,16 +208,14 @@ TEST_F(IconSave, FullDiskKeepsTheEarlierFileAndLeavesNoTemporaryFile)
     // One page: room for the earlier icon and nothing more.
     if (geteuid() != 0 || mount("tmpfs", "save", "tmpfs", 0, "size=4k") != 0)
         GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmount {
+        ~Unmount() { umount2("save", MNT_DETACH); }
+    } unmount;
     saveIcon(2, "save/001.ico");
     const std::string earlier = readFile("save/001.ico");
-    const std::string failure = failureOf([&] { saveIcon(1, "save/001.ico"); });
-    const std::string after = readFile("save/001.ico");
-    const std::vector<std::string> left = saveFolder();
-    umount2("save", MNT_DETACH);
-
-    EXPECT_EQ(failure, "Cannot create file save/001.ico");
-    EXPECT_EQ(after, earlier);
-    EXPECT_EQ(left, std::vector<std::string>{"001.ico"});
+    EXPECT_EQ(failureOf([&] { saveIcon(1, "save/001.ico"); }), "Cannot create file save/001.ico");
+    EXPECT_EQ(readFile("save/001.ico"), earlier);
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"001.ico"});
 }
 
 TEST(FileWrite, PictureWithoutAnIconIsNotSaved)
