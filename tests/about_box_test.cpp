@@ -143,11 +143,12 @@ TEST_F(AboutBox, LinkIsBlueOverItselfAndBlackOnlyOverTheBareBackgroundAcrossOpen
     EXPECT_EQ(Form3->Label6->Font().color, clBlack) << "kept for the next opening";
 }
 
-TEST_F(AboutBox, OkAndTheCloseBoxTurnTheSquareBlueAndThenTheSecondEffectPlays)
+TEST_F(AboutBox, OkEnterAndTheCloseBoxTurnTheSquareBlueAndThenTheSecondEffectPlays)
 {
     openDevice();
-    for (const bool byOk : {true, false}) {
-        SCOPED_TRACE(byOk ? "OK" : "close box");
+    enum class By { Ok, EnterOnOk, CloseBox };
+    for (const By by : {By::Ok, By::EnterOnOk, By::CloseBox}) {
+        SCOPED_TRACE(by == By::Ok ? "OK" : by == By::EnterOnOk ? "Enter on OK" : "close box");
         effects.clear();
         std::vector<std::string> effectsWhileOpen;
         TColor squareWhileOpen = clBlack;
@@ -158,7 +159,8 @@ TEST_F(AboutBox, OkAndTheCloseBoxTurnTheSquareBlueAndThenTheSecondEffectPlays)
             focusOnOk = hasFocusInWindow(*Form3->Button1);
             typeKeys(*Form3->Button1, "\x1b");
             EXPECT_EQ(f.ModalResult(), mrNone) << "Esc does not close the box";
-            if (byOk) Form3->Button1->press();
+            if (by == By::Ok) Form3->Button1->press();
+            else if (by == By::EnterOnOk) typeKeys(*Form3->Button1, "\r");
             else Form3->closeRequested();
         });
         EXPECT_EQ(effectsWhileOpen, std::vector<std::string>{"sons/bleep2.wav"});

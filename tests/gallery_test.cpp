@@ -118,12 +118,20 @@ TEST_F(Gallery, OpenFromThePanelSaveAndLeaveBySair)
     EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(Gallery, CloseBoxTurnsTheSquareBlue)
+TEST_F(Gallery, CloseBoxEnterAndSpaceOnSairAllTurnTheSquareBlue)
 {
     openDevice();
-    release(*Form2->Shape14, [&](TForm&) { Form6->closeRequested(); });
-    EXPECT_FALSE(Form6->Visible());
-    EXPECT_EQ(Form2->Shape14->brushColor(), clBlue);
+    const std::function<void(TForm&)> closings[] = {
+        [](TForm&) { Form6->closeRequested(); },
+        [](TForm&) { typeKeys(*Form6->Button1, "\r"); },
+        [](TForm&) { typeKeys(*Form6->Button1, " "); },
+    };
+    for (const auto& closing : closings) {
+        release(*Form2->Shape14, closing);
+        EXPECT_FALSE(Form6->Visible());
+        EXPECT_EQ(Form2->Shape14->brushColor(), clBlue);
+    }
+    EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(Gallery, MissingSaveFolderIsReportedAndTheGalleryStaysUsable)

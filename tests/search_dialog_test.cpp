@@ -12,7 +12,7 @@ using namespace platform;
 namespace {
 
 enum class Before { Start, Entry10 };
-enum class How { Enter, Button, PasteThenEnter };
+enum class How { Enter, Button, PasteThenEnter, EnterOnTheButton };
 
 struct Search {
     const char* name;
@@ -44,6 +44,7 @@ const Search searches[] = {
     {"nidoran_f_stripped_matches_nothing", Before::Entry10, "NIDORANF", How::Enter, Metapod},
     {"tentacruel_by_enter", Before::Entry10, "TENTACRUEL", How::Enter, 72},
     {"tentacruel_by_the_button", Before::Entry10, "TENTACRUEL", How::Button, 72},
+    {"tentacruel_by_enter_on_the_button", Before::Entry10, "TENTACRUEL", How::EnterOnTheButton, 72},
     {"empty_text_by_the_button_matches_nothing", Before::Entry10, "", How::Button, Metapod},
     {"empty_text_by_enter_matches_nothing", Before::Entry10, "", How::Enter, Metapod},
     {"the_entry_already_selected_is_shown_again", Before::Entry10, "METAPOD", How::Enter, Metapod},
@@ -84,6 +85,7 @@ TEST_P(SearchDialog, ShowsTheMatchingEntryOrTheSameOneAgain)
         else typeKeys(*Form4->Edit1, s.typed);
         shownInEdit = Form4->Edit1->Text();
         if (s.how == How::Button) Form4->Button1->press();
+        else if (s.how == How::EnterOnTheButton) typeKeys(*Form4->Button1, "\r");
         else typeKeys(*Form4->Edit1, "\r");
     });
 
