@@ -81,6 +81,13 @@ C
   }
   press() { x xdotool mousemove --window "$1" "$2" "$3" click 1 || fail "xdotool could not click at $2,$3"; }
   dialog() { wait_for 10 find_visible "$1" "^$2" | head -n1; }
+  shown_windows() {
+    local wid names=""
+    for wid in $(x xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+      names="$names '$(x xdotool getwindowname "$wid" 2>/dev/null)'"
+    done
+    echo "${names:- none}"
+  }
   closed() { [[ -z $(find_visible "$1" "^$2") ]] && echo closed; }
   blue=0000ff aqua=00ffff
 
@@ -95,7 +102,7 @@ C
 
   # Search: typed in small letters, Enter shows entry 025, whose power lamp is yellow and attack lamp red.
   press "$viewer" 252 202
-  search=$(dialog Procurar Procurar) || fail "the search square opened no 'Procurar' window"
+  search=$(dialog Procurar Procurar) || fail "the search square opened no 'Procurar' window; shown:$(shown_windows)"
   expect_pixel "$viewer" 244 194 "$aqua" "the search square while its dialog is open"
   press "$search" 60 58
   x xdotool type --window "$search" --delay 20 pikachu || fail "xdotool could not type"
@@ -108,18 +115,19 @@ C
 
   # Gallery: icon 54 (row 5, column 6) goes to save/054.ico as stored; Sair closes.
   press "$viewer" 276 202
-  gallery=$(dialog Rezo-Ziviro Rezo-Ziviro) || fail "the gallery square opened no 'Rezo-Ziviro' window"
+  gallery=$(dialog Rezo-Ziviro Rezo-Ziviro) || fail "the gallery square opened no 'Rezo-Ziviro' window; shown:$(shown_windows)"
   press "$gallery" 232 184
   saved() { cmp -s "$scratch/data/save/054.ico" "$data/../resources/gallery/icon54.ico" && echo same; }
   wait_for 10 saved >/dev/null || fail "save/054.ico is not the stored icon 54"
   [[ $(ls -A "$scratch/data/save" | grep -vx .gitkeep) == 054.ico ]] || fail "save/ holds more than 054.ico: $(ls -A "$scratch/data/save")"
   press "$gallery" 253 340
   wait_for 10 closed Rezo-Ziviro Rezo-Ziviro >/dev/null || fail "Sair did not close the gallery"
+  expect_pixel "$viewer" 268 194 "$blue" "the gallery square after its dialog closed"
   say "saved icon 54 into save/054.ico"
 
   # About: opened by its square, closed by its close box. The box, centred, covers the square meanwhile.
   press "$viewer" 324 202
-  about=$(dialog 'Sobre Talvero...' 'Sobre Talvero') || fail "the About square opened no 'Sobre Talvero...' window"
+  about=$(dialog 'Sobre Talvero...' 'Sobre Talvero') || fail "the About square opened no 'Sobre Talvero...' window; shown:$(shown_windows)"
   "$scratch/xclose" "$about" || fail "could not ask the About box to close"
   wait_for 10 closed 'Sobre Talvero...' 'Sobre Talvero' >/dev/null || fail "the About box stayed open"
   expect_pixel "$viewer" 316 194 "$blue" "the About square after the box closed"
