@@ -120,6 +120,29 @@ int main(int argc, char **argv) {
 C
 cc -o "$scratch/xclose" "$scratch/xclose.c" -lX11 || fail "cannot build the window-close helper (needs libx11-dev)"
 
+# The colour of one pixel of a window, as RRGGBB: what a person sees at a lamp or a square.
+cat >"$scratch/xpixel.c" <<'C'
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdio.h>
+#include <stdlib.h>
+int main(int argc, char **argv) {
+  if (argc != 4) return 2;
+  Display *d = XOpenDisplay(NULL);
+  if (!d) { fprintf(stderr, "xpixel: cannot open display\n"); return 1; }
+  Window w = (Window)strtoul(argv[1], NULL, 0);
+  XImage *img = XGetImage(d, w, atoi(argv[2]), atoi(argv[3]), 1, 1, AllPlanes, ZPixmap);
+  if (!img) { fprintf(stderr, "xpixel: cannot read the window\n"); return 1; }
+  unsigned long p = XGetPixel(img, 0, 0);
+  printf("%06lX\n", p & 0xFFFFFF);
+  XDestroyImage(img);
+  XCloseDisplay(d);
+  return 0;
+}
+C
+cc -o "$scratch/xpixel" "$scratch/xpixel.c" -lX11 || fail "cannot build the pixel reader (needs libx11-dev)"
+pixel() { x "$scratch/xpixel" "$@"; }
+
 start_x() {
   cp -r "$data" "$scratch/data"
   # Own X server on a free display; it writes the display number once it accepts clients.
@@ -133,6 +156,31 @@ start_x() {
   [[ -s $scratch/display ]] || { cat "$scratch/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$scratch/display")"
   echo "Xvfb on $DISPLAY"
+}
+
+# A session bus of our own with the accessibility bus on it, as a desktop has for screen readers.
+start_a11y_bus() {
+  local tool
+  for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
+  done
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid" 2>/dev/null ||
+    fail "dbus-daemon did not start"
+  helper_pids="$helper_pids $(cat "$scratch/bus.pid")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/a11y.log" 2>&1 &
+  helper_pids="$helper_pids $!"
+}
+atspi_tool=$(dirname "${BASH_SOURCE[0]}")/atspi.py
+# What the screen reader reads: `reader windows talvero`, `reader controls talvero CAPTION`.
+reader() { timeout 20 /usr/bin/python3 "$atspi_tool" "$@"; }
+# Polls until the reader's output holds the line $1 (tabs written \t), for at most $2 seconds.
+wait_line() {
+  local want=$1 seconds=$2
+  shift 2
+  has_line() { local out; out=$(reader "$@" 2>/dev/null) && grep -qxF -- "$(printf '%b' "$want")" <<<"$out" && echo yes; }
+  wait_for "$seconds" has_line "$@" >/dev/null
 }
 
 # Starts the program in the scratch data folder with the environment given as VAR=value words.

@@ -5,31 +5,10 @@
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
-atspi=$(dirname "${BASH_SOURCE[0]}")/atspi.py
-for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
-done
 start_x
-
-# A session bus of our own, and the accessibility bus on it.
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid" 2>/dev/null ||
-  fail "dbus-daemon did not start"
-helper_pids="$(cat "$scratch/bus.pid")"
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/a11y.log" 2>&1 &
-helper_pids="$helper_pids $!"
+start_a11y_bus
 
 start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-
-reader() { timeout 20 /usr/bin/python3 "$atspi" "$@"; }
-# Polls until the reader's output holds the line $1 (tabs as \t), for at most $2 seconds.
-wait_line() {
-  local want=$1 seconds=$2
-  shift 2
-  has() { local out; out=$(reader "$@" 2>/dev/null) && grep -qxF -- "$(printf '%b' "$want")" <<<"$out" && echo yes; }
-  wait_for "$seconds" has "$@" >/dev/null
-}
 
 viewer_name='Talvero Versão 3.01'
 wait_line "frame\t$viewer_name\t1" 30 windows talvero ||
