@@ -85,7 +85,9 @@ TEST_P(PanelOpening, EffectFirstThenAquaWhileItsDialogIsOpenAndBlueOnceClosed)
     EXPECT_EQ(effects, o.effectsAfter);
     ASSERT_FALSE(squareAtEffects.empty());
     EXPECT_EQ(squareAtEffects.front(), clBlue) << "the effect comes before the colour toggle";
-    if (o.square == Square::About) EXPECT_EQ(squareAtEffects.back(), clBlue) << "the second effect after the closing";
+    if (o.square == Square::About) {
+        EXPECT_EQ(squareAtEffects.back(), clBlue) << "the second effect after the closing";
+    }
     EXPECT_TRUE(errors.empty());
 }
 
