@@ -49,7 +49,9 @@ void writeFileWhole(const std::string& path, std::span<const unsigned char> byte
     if (fd < 0) throw EFCreateError(path);
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.c_str(), path.c_str()) == 0;
+    // A file the user may not write stays as it is, although the folder would let us rename over it.
+    const bool mayReplace = ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+    ok = ok && mayReplace && ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temp.c_str());
         throw EFCreateError(path);

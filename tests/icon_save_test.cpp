@@ -180,6 +180,17 @@ TEST_F(IconSave, ReadOnlyFolderIsReported)
     EXPECT_TRUE(saveFolder().empty());
 }
 
+TEST_F(IconSave, ReadOnlyEarlierFileIsNotReplaced)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    fs::create_directory("save");
+    saveIcon(2, "save/001.ico");
+    fs::permissions("save/001.ico", fs::perms::owner_read);
+    EXPECT_EQ(failureOf([&] { saveIcon(1, "save/001.ico"); }), "Cannot create file save/001.ico");
+    EXPECT_EQ(readFile("save/001.ico"), readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / galleryIconResource(2)));
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{"001.ico"});
+}
+
 // The file-size limit cuts the write off after some bytes have gone out, as a failing disk would.
 TEST_F(IconSave, WriteCutOffMidwayKeepsTheEarlierFileAndLeavesNoTemporaryFile)
 {
