@@ -54,30 +54,10 @@ expect_exit 0
 
 # 5. A second run, through the control panel: search by typing, save an icon, About, and the Exit square.
 panel_walk() {
-  # The colour of one pixel of a window, as RRGGBB.
-  cat >"$scratch/xpixel.c" <<'C'
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <stdio.h>
-#include <stdlib.h>
-int main(int argc, char **argv) {
-  if (argc != 4) return 2;
-  Display *d = XOpenDisplay(NULL);
-  if (!d) return 1;
-  XImage *img = XGetImage(d, (Window)strtoul(argv[1], NULL, 0), atoi(argv[2]), atoi(argv[3]), 1, 1, AllPlanes, ZPixmap);
-  if (!img) return 1;
-  unsigned long p = XGetPixel(img, 0, 0);
-  printf("%02lx%02lx%02lx\n", (p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff);
-  XDestroyImage(img);
-  XCloseDisplay(d);
-  return 0;
-}
-C
-  cc -o "$scratch/xpixel" "$scratch/xpixel.c" -lX11 || fail "cannot build the pixel reader (needs libx11-dev)"
-  pixel_is() { local p; p=$(x "$scratch/xpixel" "$1" "$2" "$3" 2>/dev/null) && [[ $p == "$4" ]] && echo "$p"; }
+  pixel_is() { local p; p=$(pixel "$1" "$2" "$3" 2>/dev/null) && [[ $p == "$4" ]] && echo "$p"; }
   expect_pixel() {  # window x y rrggbb what
     wait_for 10 pixel_is "$1" "$2" "$3" "$4" >/dev/null ||
-      fail "$5 is $(x "$scratch/xpixel" "$1" "$2" "$3" 2>/dev/null || echo '?') at $2,$3, expected $4"
+      fail "$5 is $(pixel "$1" "$2" "$3" 2>/dev/null || echo '?') at $2,$3, expected $4"
   }
   press() { x xdotool mousemove --window "$1" "$2" "$3" click 1 || fail "xdotool could not click at $2,$3"; }
   dialog() { wait_for 10 find_visible "$1" "^$2" | head -n1; }
