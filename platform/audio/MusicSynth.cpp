@@ -36,18 +36,22 @@ struct Synth {
     }
 };
 
-std::mutex mutex;
-std::unique_ptr<Synth> current;
-std::shared_ptr<const MidiSong> song;
-std::size_t nextEvent = 0;
-std::int64_t position = 0;     // frames into the song
-bool isPlaying = false;
-bool chase = true;             // before playing on: reset the synthesizer, replay the settings up to here
-bool held = false;
-std::int64_t quietFrames = 0;  // rendered with no voice since the music stopped
-
-std::atomic<std::uint64_t> framesOut{0};
-std::atomic<std::uint64_t> framesHeard{0};
+// Lives as long as the process: at exit the output's thread may still render
+// while static objects are destroyed.
+struct State {
+    std::mutex mutex;
+    std::unique_ptr<Synth> current;
+    std::shared_ptr<const MidiSong> song;
+    std::size_t nextEvent = 0;
+    std::int64_t position = 0;     // frames into the song
+    bool isPlaying = false;
+    bool chase = true;             // before playing on: reset the synthesizer, replay the settings up to here
+    bool held = false;
+    std::int64_t quietFrames = 0;  // rendered with no voice since the music stopped
+    std::atomic<std::uint64_t> framesOut{0};
+    std::atomic<std::uint64_t> framesHeard{0};
+};
+State& st = *new State;
 
 void send(fluid_synth_t* s, const MidiSong& m, const MidiEvent& e)
 {
@@ -81,67 +85,67 @@ void allNotesOff(fluid_synth_t* s)
     for (int ch = 0; ch < kMidiChannels; ++ch) fluid_synth_all_notes_off(s, ch);
 }
 
-// Settings as at power-on, then every setting the song made before `position`.
+// Settings as at power-on, then every setting the song made before the position.
 void chaseLocked(fluid_synth_t* s)
 {
     fluid_synth_system_reset(s);
-    nextEvent = 0;
-    while (nextEvent < song->events.size() && song->events[nextEvent].frame < position) {
-        const MidiEvent& e = song->events[nextEvent++];
-        if (!isNote(e)) send(s, *song, e);
+    st.nextEvent = 0;
+    while (st.nextEvent < st.song->events.size() && st.song->events[st.nextEvent].frame < st.position) {
+        const MidiEvent& e = st.song->events[st.nextEvent++];
+        if (!isNote(e)) send(s, *st.song, e);
     }
-    chase = false;
+    st.chase = false;
 }
 
 // Renders `frames` into `out`, or, without `out`, moves the song on as far
 // with nothing synthesized: no note starts, every other event is sent.
 void renderLocked(std::int16_t* out, int frames)
 {
-    fluid_synth_t* s = current ? current->synth : nullptr;
-    if (!s || (!isPlaying && quietFrames > current->rate)) {
+    fluid_synth_t* s = st.current ? st.current->synth : nullptr;
+    if (!s || (!st.isPlaying && st.quietFrames > st.current->rate)) {
         if (out) std::memset(out, 0, std::size_t(frames) * kChannels * sizeof(std::int16_t));
-        if (s && !isPlaying) quietFrames += frames;
+        if (s && !st.isPlaying) st.quietFrames += frames;
         return;
     }
-    if (isPlaying && chase) chaseLocked(s);
+    if (st.isPlaying && st.chase) chaseLocked(s);
     int done = 0;
     while (done < frames) {
         std::int64_t chunk = frames - done;
-        if (isPlaying) {
-            const auto& events = song->events;
-            for (; nextEvent < events.size() && events[nextEvent].frame <= position; ++nextEvent)
-                if (out || !isNote(events[nextEvent])) send(s, *song, events[nextEvent]);
-            if (position >= song->lengthFrames) {
+        if (st.isPlaying) {
+            const auto& events = st.song->events;
+            for (; st.nextEvent < events.size() && events[st.nextEvent].frame <= st.position; ++st.nextEvent)
+                if (out || !isNote(events[st.nextEvent])) send(s, *st.song, events[st.nextEvent]);
+            if (st.position >= st.song->lengthFrames) {
                 // The end: the sequencer stops there, and nothing is left hanging.
-                isPlaying = false;
+                st.isPlaying = false;
                 allNotesOff(s);
             } else {
                 const std::int64_t until =
-                    nextEvent < events.size() ? std::min(events[nextEvent].frame, song->lengthFrames) : song->lengthFrames;
-                chunk = std::min(chunk, until - position);
+                    st.nextEvent < events.size() ? std::min(events[st.nextEvent].frame, st.song->lengthFrames) : st.song->lengthFrames;
+                chunk = std::min(chunk, until - st.position);
             }
         }
         if (out) fluid_synth_write_s16(s, int(chunk), out, done * kChannels, kChannels, out, done * kChannels + 1, kChannels);
-        if (isPlaying) position += chunk;
+        if (st.isPlaying) st.position += chunk;
         done += int(chunk);
     }
-    if (isPlaying || fluid_synth_get_active_voice_count(s) > 0) quietFrames = 0;
-    else quietFrames += frames;
+    if (st.isPlaying || fluid_synth_get_active_voice_count(s) > 0) st.quietFrames = 0;
+    else st.quietFrames += frames;
 }
 
 } // namespace
 
 void renderMusicStream(void*, std::uint8_t* stream, int bytes)
 {
-    std::lock_guard lock(mutex);
-    if (held || !current) return;
+    std::lock_guard lock(st.mutex);
+    if (st.held || !st.current) return;
     const int frames = bytes / int(kChannels * sizeof(std::int16_t));
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     renderLocked(out, frames);
-    framesOut += std::uint64_t(frames);
+    st.framesOut += std::uint64_t(frames);
     std::uint64_t heard = 0;
     for (int i = 0; i < frames; ++i) heard += (out[2 * i] | out[2 * i + 1]) != 0;
-    framesHeard += heard;
+    st.framesHeard += heard;
 }
 
 std::string defaultSoundFont()
@@ -159,8 +163,8 @@ std::string defaultSoundFont()
 std::string loadSynth(const std::vector<std::string>& candidates, int rate)
 {
     {
-        std::lock_guard lock(mutex);
-        if (current && current->rate == rate) return current->font;
+        std::lock_guard lock(st.mutex);
+        if (st.current && st.current->rate == rate) return st.current->font;
     }
     auto made = std::make_unique<Synth>();
     made->settings = new_fluid_settings();
@@ -179,88 +183,88 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     if (made->font.empty()) return {};
     made->rate = rate;
     std::unique_ptr<Synth> old;
-    std::lock_guard lock(mutex);
-    old = std::move(current);
-    current = std::move(made);
-    chase = true;
-    return current->font;
+    std::lock_guard lock(st.mutex);
+    old = std::move(st.current);
+    st.current = std::move(made);
+    st.chase = true;
+    return st.current->font;
 }
 
 void unloadSynth()
 {
     std::unique_ptr<Synth> old;
-    std::lock_guard lock(mutex);
-    old = std::move(current);
-    isPlaying = false;
+    std::lock_guard lock(st.mutex);
+    old = std::move(st.current);
+    st.isPlaying = false;
 }
 
 void setTrack(std::shared_ptr<const MidiSong> next)
 {
     {
-        std::lock_guard lock(mutex);
-        std::swap(song, next);
-        isPlaying = false;
-        position = 0;
-        nextEvent = 0;
-        chase = true;
-        if (current) allNotesOff(current->synth);
+        std::lock_guard lock(st.mutex);
+        std::swap(st.song, next);
+        st.isPlaying = false;
+        st.position = 0;
+        st.nextEvent = 0;
+        st.chase = true;
+        if (st.current) allNotesOff(st.current->synth);
     }
     // `next` now holds the old track, freed here outside the lock.
 }
 
 void play()
 {
-    std::lock_guard lock(mutex);
-    if (song && current) isPlaying = true;
+    std::lock_guard lock(st.mutex);
+    if (st.song && st.current) st.isPlaying = true;
 }
 
 void stop()
 {
-    std::lock_guard lock(mutex);
-    isPlaying = false;
-    if (current) allNotesOff(current->synth);
+    std::lock_guard lock(st.mutex);
+    st.isPlaying = false;
+    if (st.current) allNotesOff(st.current->synth);
 }
 
 void seek(std::int64_t frame)
 {
-    std::lock_guard lock(mutex);
-    isPlaying = false;
-    if (current) allNotesOff(current->synth);
-    position = song ? std::clamp<std::int64_t>(frame, 0, song->lengthFrames) : 0;
-    chase = true;
+    std::lock_guard lock(st.mutex);
+    st.isPlaying = false;
+    if (st.current) allNotesOff(st.current->synth);
+    st.position = st.song ? std::clamp<std::int64_t>(frame, 0, st.song->lengthFrames) : 0;
+    st.chase = true;
 }
 
 std::int64_t frame()
 {
-    std::lock_guard lock(mutex);
-    return position;
+    std::lock_guard lock(st.mutex);
+    return st.position;
 }
 
 bool playing()
 {
-    std::lock_guard lock(mutex);
-    return isPlaying;
+    std::lock_guard lock(st.mutex);
+    return st.isPlaying;
 }
 
 void holdMusic(bool on)
 {
-    std::lock_guard lock(mutex);
-    held = on;
+    std::lock_guard lock(st.mutex);
+    st.held = on;
 }
 
 void renderMusic(std::int16_t* out, int frames)
 {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(st.mutex);
     renderLocked(out, frames);
 }
 
 void skipMusic(int frames)
 {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(st.mutex);
     renderLocked(nullptr, frames);
 }
 
-std::uint64_t musicFramesOut() { return framesOut; }
-std::uint64_t musicFramesHeard() { return framesHeard; }
+std::uint64_t musicFramesOut() { return st.framesOut; }
+std::uint64_t musicFramesHeard() { return st.framesHeard; }
 
 } // namespace platform::audio

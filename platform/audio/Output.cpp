@@ -33,8 +33,9 @@ struct Slot {
 
 // The last few requests, for tests. A slot is reused only long after its
 // sound was halted, so the audio thread never sees a slot being rewritten.
-std::mutex historyMutex;
-std::array<Slot, 8> history;
+// Never destroyed: the mixer's thread may still reach a slot while static objects die at exit.
+std::mutex& historyMutex = *new std::mutex;
+std::array<Slot, 8>& history = *new std::array<Slot, 8>;
 std::uint64_t recorded = 0;
 
 Mix_Chunk* current = nullptr;
