@@ -36,6 +36,9 @@ void TForm2::wireEvents()
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    Shape19->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape19MouseUp(s, b, h, x, y); };
+    Shape20->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape20MouseUp(s, b, h, x, y); };
+    Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
 }
 
 void TForm2::FormCreate(TObject*)

@@ -88,6 +88,10 @@ public:
     void SpeedButton5Click(platform::TObject* Sender);
     void SpeedButton6Click(platform::TObject* Sender);
 
+    void Shape19MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    void Shape20MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    void Timer5Timer(platform::TObject* Sender);
+
 private:
     void wireEvents();
     void OpenDevice();
