@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -195,6 +199,66 @@ TEST_F(MusicPlayer, EveryOperationButOpenNeedsAnOpenTrack)
         open(shipped(3));  // and closed again: the same
         player.Close();
     }
+}
+
+// Music and effects on one real output: SDL's disk driver, which takes its
+// buffers at the pace of a device. The music is not held here.
+class MusicOnTheOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        closeAudioOutput();
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", dir.file("output.raw").c_str(), 1);
+        ASSERT_EQ(awaitAudioOutput(std::chrono::seconds(5)), AudioOutputState::Ready);
+    }
+    void TearDown() override
+    {
+        player.Close();
+        closeAudioOutput();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    // The audio thread works in real time: a bounded wait.
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    testfiles::ScratchDir dir;
+    TMediaPlayer player{"MediaPlayer1"};
+};
+
+TEST_F(MusicOnTheOutput, KeepsSoundingUnderAnEffect)
+{
+    player.setFileName(shipped(3));
+    player.Open();
+    player.Play();
+    ASSERT_TRUE(waitFor([] { return musicFramesHeard() > kRate / 5; })) << "no music reached the output";
+
+    constexpr int kEffectFrames = kRate / 2;
+    sndPlaySound(testfiles::writeToneWav(dir.file("tone.wav"), 440, kEffectFrames));
+    const std::uint64_t request = effectRequests();
+    auto effect = [request] {
+        for (const EffectPlayback& e : recentEffects())
+            if (e.request == request) return e;
+        return EffectPlayback{};
+    };
+    ASSERT_TRUE(waitFor([&] { return effect().firstSound.has_value(); })) << "the effect never sounded";
+    const std::uint64_t heardBefore = musicFramesHeard();
+    const int positionBefore = player.Position();
+    ASSERT_TRUE(waitFor([&] { return effect().stopped; }));
+    EXPECT_EQ(effect().framesMixed, std::uint64_t(kEffectFrames));
+
+    // All the while the music went into the same buffers, and it plays on after.
+    EXPECT_GT(musicFramesHeard() - heardBefore, std::uint64_t(kEffectFrames) * 9 / 10);
+    EXPECT_GT(player.Position(), positionBefore);
+    EXPECT_GT(std::filesystem::file_size(dir.file("output.raw")), std::uintmax_t(kEffectFrames) * 4);
 }
 
 } // namespace
