@@ -170,6 +170,8 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     made->settings = new_fluid_settings();
     if (!made->settings) return {};
     fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
+    // Every call is made under our own mutex: FluidSynth's own lock would only cost time.
+    fluid_settings_setint(made->settings, "synth.threadsafe-api", 0);
     made->synth = new_fluid_synth(made->settings);
     if (!made->synth) return {};
     for (const std::string& path : candidates) {
