@@ -7,17 +7,38 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QPainter>
 #include <QRadioButton>
 
 namespace platform {
 
 namespace {
 
+// Drawn as the classic desktop draws a group: an etched frame whose top runs
+// through the middle of the caption, the caption at 8 pixels from the left.
 class RadioGroupWidget final : public QGroupBox {
 public:
     RadioGroupWidget(TRadioGroup& owner, QWidget* parent) : QGroupBox(parent), owner_(owner) {}
 
 protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const int top = fm.height() / 2;
+        const QRect frame(0, top, width() - 1, height() - 1 - top);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
+        p.setPen(Qt::white);
+        p.drawRect(frame.adjusted(1, 1, 0, 0));
+        if (title().isEmpty()) return;
+        const QRect text(8, 0, fm.horizontalAdvance(title()), fm.height());
+        const Rgb face = rgbOf(owner_.Color());
+        p.fillRect(text, QColor(face.r, face.g, face.b));
+        p.setPen(isEnabled() ? Qt::black : QColor(128, 128, 128));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, title());
+    }
+
     bool event(QEvent* e) override
     {
         if (e->type() == QEvent::ToolTip) return routeControlEvent(owner_, *this, e);

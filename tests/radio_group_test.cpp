@@ -5,6 +5,7 @@
 #include "platform/RadioGroup.h"
 
 #include <QAccessible>
+#include <QImage>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -82,6 +83,20 @@ TEST_F(RadioGroup, TheMouseAndTheKeysChooseAndRaiseTheClick)
     key(button(3), Qt::Key_Space);
     EXPECT_EQ(group->ItemIndex(), 3);
     EXPECT_EQ(clicks.back(), 3);
+}
+
+TEST_F(RadioGroup, IsDrawnAsAnEtchedFrameUnderItsCaption)
+{
+    const QImage img = group->widget()->grab().toImage();
+    const int middle = group->Height() / 2;
+    EXPECT_EQ(img.pixelColor(0, middle), QColor(128, 128, 128));  // the frame's dark line
+    EXPECT_EQ(img.pixelColor(1, middle), QColor(Qt::white));       // and its light one
+    EXPECT_EQ(img.pixelColor(group->Width() - 2, middle), QColor(128, 128, 128));
+    // Dark caption text where the frame's top line would run.
+    int dark = 0;
+    for (int x = 8; x < 60; ++x)
+        for (int y = 0; y < 12; ++y) dark += qGray(img.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 20);
 }
 
 TEST_F(RadioGroup, AssistiveTechnologySeesANamedGroupOfRadioButtons)
