@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 namespace {
@@ -25,11 +24,15 @@ std::vector<std::uint8_t> readTrackFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw EMCIDeviceError("Cannot open file " + path);
+    // One byte past the limit is enough to refuse the file; nothing more is read.
+    constexpr std::size_t kChunk = 64 * 1024;
     std::vector<std::uint8_t> bytes;
-    // One byte past the limit is enough to refuse the file.
-    bytes.reserve(4096);
-    std::istreambuf_iterator<char> it(in), end;
-    for (; it != end && bytes.size() <= kMaxMidiFileBytes; ++it) bytes.push_back(std::uint8_t(*it));
+    while (in && bytes.size() <= kMaxMidiFileBytes) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + kChunk);
+        in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(kChunk));
+        bytes.resize(at + std::size_t(in.gcount()));
+    }
     if (in.bad()) throw EMCIDeviceError("Cannot open file " + path);
     return bytes;
 }

@@ -46,7 +46,7 @@ struct MidiReadError {
 
 // Limits: files over kMaxMidiFileBytes and songs longer than kMaxMidiSeconds
 // are refused before their events are kept.
-inline constexpr std::size_t kMaxMidiFileBytes = 4u << 20;
+inline constexpr std::size_t kMaxMidiFileBytes = 2u << 20;
 inline constexpr double kMaxMidiSeconds = 6 * 3600.0;
 
 // Parses `bytes`, read from `path` (named in the error texts). Throws MidiReadError.

@@ -83,6 +83,7 @@ const Refused kRefused[] = {
         Refused{"meta_longer_than_its_track", header(0, 1, 96) + track(Bytes{0x00, 0xFF, 0x01, 0x7F, 'a'}),
                 "a meta event runs past the end of its track"},
         Refused{"system_message_in_a_track", header(0, 1, 96) + track(Bytes{0x00, 0xF1, 0x00} + kEnd), "system message"},
+        Refused{"larger_than_the_limit", header(0, 1, 96) + Bytes(kMaxMidiFileBytes, 0), "larger than any MIDI file"},
         Refused{"longer_than_six_hours", header(0, 1, 1) + track(Bytes{0x00, 0xFF, 0x51, 0x03, 0x7F, 0xFF, 0xFF,
                                                                        0x8F, 0xFF, 0xFF, 0x7F, 0xFF, 0x2F, 0x00}),
                 "longer than any MIDI file"},

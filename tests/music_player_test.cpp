@@ -177,6 +177,18 @@ TEST_F(MusicPlayer, AFailedOpenLeavesThePlayingTrackPlaying)
     EXPECT_GT(player.Position(), at);
 }
 
+TEST_F(MusicPlayer, AFileWithoutEndIsReadOnlyUpToTheLimit)
+{
+    player.setFileName("/dev/zero");
+    try {
+        player.Open();
+        FAIL() << "opened";
+    } catch (const EMCIDeviceError& e) {
+        EXPECT_STREQ(e.what(), "/dev/zero is larger than any MIDI file the player plays");
+    }
+    EXPECT_FALSE(player.isOpen());
+}
+
 TEST_F(MusicPlayer, EveryOperationButOpenNeedsAnOpenTrack)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> operations = {
