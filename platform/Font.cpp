@@ -23,6 +23,7 @@ constexpr const char* kLiberationSans[] = {
     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
 };
 
+constexpr int kWineLargestCharHeight = 16;
 bool haveWineSansSerif = false;
 
 constexpr const char* kPixelSansSerif = "Talvero Pixel Sans Serif";
@@ -70,21 +71,23 @@ void installScaledFonts()
 QFont toQFont(const TFont& f)
 {
     QFont q;
-    if (f.name == "MS Sans Serif" && pixelSansSerifSize) {
+    const int pixels = f.height < 0 ? -f.height : (f.height * 4 + 2) / 5;
+    // Wine's copy holds upright, regular strikes up to 20-pixel cells only; bold, italic and larger
+    // letters (the About box's title) come from Liberation Sans, which has them as outlines.
+    const bool wineCovers = haveWineSansSerif && !f.bold && !f.italic && pixels <= kWineLargestCharHeight;
+    if (f.name == "MS Sans Serif" && wineCovers && pixelSansSerifSize) {
         q.setFamily(QString::fromLatin1(kPixelSansSerif));
         q.setPixelSize(pixelSansSerifSize);
-        q.setBold(f.bold);
-        q.setItalic(f.italic);
         q.setStyleStrategy(QFont::PreferAntialias);
         // Squares on the pixel grid need no hinting; unhinted, every scale draws them in proportion.
         q.setHintingPreference(QFont::PreferNoHinting);
         return q;
     }
-    if (f.name == "MS Sans Serif") q.setFamily(QString::fromLatin1(haveWineSansSerif ? "MS Sans Serif" : "Liberation Sans"));
+    if (f.name == "MS Sans Serif") q.setFamily(QString::fromLatin1(wineCovers ? "MS Sans Serif" : "Liberation Sans"));
     else if (f.name == "Arial") q.setFamily(QStringLiteral("Liberation Sans"));
     else q.setFamily(QString::fromStdString(f.name));
     // A negative height is the character height in pixels; a positive one includes the internal leading.
-    q.setPixelSize(f.height < 0 ? -f.height : (f.height * 4 + 2) / 5);
+    q.setPixelSize(pixels);
     q.setBold(f.bold);
     q.setItalic(f.italic);
     q.setStyleStrategy(QFont::PreferAntialias);

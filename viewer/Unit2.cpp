@@ -36,6 +36,11 @@ void TForm2::wireEvents()
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    Shape13->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape13MouseUp(s, b, k, x, y); };
+    Shape14->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape14MouseUp(s, b, k, x, y); };
+    Shape15->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape15MouseUp(s, b, k, x, y); };
+    Shape16->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape16MouseUp(s, b, k, x, y); };
+    Shape18->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape18MouseUp(s, b, k, x, y); };
     Shape19->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape19MouseUp(s, b, h, x, y); };
     Shape20->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape20MouseUp(s, b, h, x, y); };
     Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
