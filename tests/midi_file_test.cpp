@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ struct Refused {
     Bytes bytes;
     const char* text;  // part of the error text, after the file's name
 };
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
 
 class MidiRefused : public ::testing::TestWithParam<Refused> {};
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <thread>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ struct TrackEnd {
     std::string file;
     int length;
 };
+void PrintTo(const TrackEnd& t, std::ostream* os) { *os << t.name; }
 
 class MusicTrackEnds : public MusicPlayer, public ::testing::WithParamInterface<TrackEnd> {};
 

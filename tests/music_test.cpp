@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -154,6 +155,7 @@ struct Loop {
     const char* name;
     int track;
 };
+void PrintTo(const Loop& l, std::ostream* os) { *os << l.name; }
 
 class MusicLoop : public MusicTest, public ::testing::WithParamInterface<Loop> {};
 
@@ -278,6 +280,7 @@ struct Failure {
     const char* text;    // part of the error text
     bool musicBefore;    // music 1 plays when it happens
 };
+void PrintTo(const Failure& f, std::ostream* os) { *os << f.name; }
 
 class MusicFailure : public MusicTest, public ::testing::WithParamInterface<Failure> {
 public:
