@@ -20,7 +20,7 @@ QAccessible::Role roleFor(const char* role)
         {"graphic", QAccessible::Graphic}, {"image", QAccessible::Graphic}, {"label", QAccessible::StaticText},
         {"edit", QAccessible::EditableText}, {"list", QAccessible::List}, {"button", QAccessible::PushButton},
         {"panel", QAccessible::Pane}, {"separator", QAccessible::Separator},
-        {"window", QAccessible::Window}, {"dialog", QAccessible::Dialog},
+        {"window", QAccessible::Window}, {"dialog", QAccessible::Dialog}, {"grouping", QAccessible::Grouping},
     };
     for (const Pair& p : pairs)
         if (std::strcmp(p.name, role) == 0) return p.role;

@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/MediaPlayer.h"
 #include "platform/Panel.h"
+#include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
 
@@ -74,6 +75,11 @@ std::unique_ptr<TObject> make(const ControlRow& r, TWinControl* parent)
         b->setTabStop(r.tabOrder >= 0);
         return b;
     }
+    case Kind::RadioGroup: {
+        auto g = std::make_unique<TRadioGroup>(parent, r.name);
+        g->setTabStop(r.tabOrder >= 0);
+        return g;
+    }
     case Kind::Shape:
         return std::make_unique<TShape>(parent, r.name, r.shape);
     case Kind::Image: {
@@ -123,6 +129,9 @@ void apply(const ControlRow& r, TControl& c)
     if (auto* b = dynamic_cast<TButton*>(&c)) {
         if (r.caption) b->setCaption(r.caption);
     }
+    if (auto* g = dynamic_cast<TRadioGroup*>(&c)) {
+        if (r.caption) g->setCaption(r.caption);
+    }
     if (auto* i = dynamic_cast<TImage*>(&c)) {
         if (r.picture) i->Picture().LoadFromResource(r.picture);
     }
@@ -134,6 +143,7 @@ void apply(const ControlRow& r, TControl& c)
         c.setBounds(r.left, r.top, c.Width(), c.Height());
     if (auto* i = dynamic_cast<TImage*>(&c); i && r.autoSize) i->setAutoSize(true);
     c.setAlign(r.align);
+    if (!r.enabled) c.setEnabled(false);
     c.setVisible(r.visible);
 }
 

@@ -28,8 +28,9 @@ class TButton;
 class TImage;
 class TTimer;
 class TMediaPlayer;
+class TRadioGroup;
 
-enum class Kind { Panel, Label, Edit, ListBox, SpeedButton, Button, Shape, Image, Bevel, Timer, MediaPlayer };
+enum class Kind { Panel, Label, Edit, ListBox, SpeedButton, Button, Shape, Image, Bevel, Timer, MediaPlayer, RadioGroup };
 
 // The kind of component a window member of type T* holds; a member of any other type does not compile.
 template <class T> struct KindOf;
@@ -46,6 +47,7 @@ TALVERO_KIND(TImage, Image)
 TALVERO_KIND(TBevel, Bevel)
 TALVERO_KIND(TTimer, Timer)
 TALVERO_KIND(TMediaPlayer, MediaPlayer)
+TALVERO_KIND(TRadioGroup, RadioGroup)
 #undef TALVERO_KIND
 
 // The window member a row fills, and so the kind of component the row makes.
@@ -90,7 +92,7 @@ struct ControlRow {
     std::size_t index = 0;            // the element of an array member
     int left = 0, top = 0, width = 0, height = 0;
     const char* parent = nullptr;     // a panel of the same table; none: the window
-    const char* caption = nullptr;    // label and button caption
+    const char* caption = nullptr;    // label, button and radio group caption
     const char* hint = nullptr;
     TColor color = clDefault;         // brush of a shape, background of the rest
     TColor fontColor = clDefault;
@@ -112,7 +114,7 @@ struct ControlRow {
     TBevelCut bevelOuter = TBevelCut::bvNone, bevelInner = TBevelCut::bvNone;
     TBevelShape bevelShape = TBevelShape::bsBox;
     unsigned interval = 1000;         // timers
-    bool enabled = true;
+    bool enabled = true;              // timers, and controls that start disabled
 };
 
 // The components a table made; the window owns them. They die newest first, so a control

@@ -1,19 +1,80 @@
 #pragma once
+// The media player: one MIDI track at a time, synthesized with the system's
+// General MIDI sound font and mixed into the program's one audio output.
+#include "platform/Exceptions.h"
 #include "platform/Object.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
-// A player for one media file at a time; never shown.
+struct MidiSong;
+
+// The player's errors: a track that cannot be opened, or an operation without an open track.
+class EMCIDeviceError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+inline constexpr const char* kNoDeviceOpenText = "No MCI device open";
+
+// Positions are song-pointer units, a sixteenth note each. Never shown.
 class TMediaPlayer : public TObject {
 public:
-    explicit TMediaPlayer(std::string name) { Name = std::move(name); }
+    explicit TMediaPlayer(std::string name);
+    ~TMediaPlayer() override;
+    TMediaPlayer(const TMediaPlayer&) = delete;
+    TMediaPlayer& operator=(const TMediaPlayer&) = delete;
+
+    // The file the next Open opens; setting it changes nothing else.
     const std::string& FileName() const { return fileName_; }
     void setFileName(std::string f) { fileName_ = std::move(f); }
 
+    // Opens FileName at its start, stopped, in place of the open track. All
+    // that can fail (the file, the output, the sound font) is done first: on
+    // failure the open track is left as it was, playing or not.
+    void Open();
+    // Closes the open track, if any; its notes stop.
+    void Close();
+    // From the position on; from the start when the position is the end. Returns at once.
+    void Play();
+    void Stop();
+    // Steps back by frames on devices with video: nothing for music.
+    void Back();
+    // The open track's position; at its end, exactly its length.
+    int Position() const;
+    // Moves there; the track is stopped afterwards.
+    void setPosition(int position);
+    int Length() const;
+
+    bool isOpen() const { return song_ != nullptr; }
+
 private:
+    void needOpen() const;
     std::string fileName_;
+    std::shared_ptr<MidiSong> song_;
 };
+
+// --- For tests ---
+
+// Where the sound font is looked for, in order; empty: FluidSynth's own
+// default setting, then the system's General MIDI alternative. Takes effect at the next Open.
+void setSoundFontCandidates(std::vector<std::string> paths);
+// The candidates that apply now, and the one the player uses ("" before the first Open).
+std::vector<std::string> soundFontCandidates();
+std::string soundFontInUse();
+
+// While held, the music does not advance with the output; renderMusic renders
+// `frames` stereo frames on the caller's thread and returns them.
+void holdMusic(bool held);
+std::vector<std::int16_t> renderMusic(int frames);
+// Moves the music on as rendering would, in a moment: nothing is synthesized, no note starts.
+void skipMusic(int frames);
+// Frames of music the output has taken, and how many of them were not silent.
+std::uint64_t musicFramesOut();
+std::uint64_t musicFramesHeard();
 
 } // namespace platform

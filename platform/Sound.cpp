@@ -2,7 +2,7 @@
 // the audio output, so the GUI thread never waits for a device or a file.
 #include "platform/Sound.h"
 
-#include "platform/SoundDevice.h"
+#include "platform/AudioModule.h"
 
 #include <condition_variable>
 #include <mutex>
@@ -60,13 +60,22 @@ public:
             if (!held_)
                 startLocked();
         }
-        cv_.notify_one();
+        cv_.notify_all();
     }
 
     std::uint64_t requests()
     {
         std::lock_guard lock(mutex_);
         return requests_;
+    }
+
+    AudioOutputState await(std::chrono::milliseconds limit)
+    {
+        std::unique_lock lock(mutex_);
+        held_ = false;
+        startLocked();
+        cv_.wait_for(lock, limit, [this] { return state_ != AudioOutputState::Opening; });
+        return state_;
     }
 
     AudioOutputState state()
@@ -119,15 +128,20 @@ private:
 
     void run()
     {
-        const std::optional<AudioOutputFormat> format = sounddevice::open();
+        const AudioModule* audio = audioModule();
+        AudioOutputFormat format;
+        const bool opened = audio && audio->openOutput(&format);
         std::unique_lock lock(mutex_);
-        if (!format) {
+        if (!opened) {
             state_ = AudioOutputState::Unavailable;
             pending_.reset();
+            lock.unlock();
+            cv_.notify_all();
             return;
         }
-        format_ = *format;
+        format_ = format;
         state_ = AudioOutputState::Ready;
+        cv_.notify_all();
         for (;;) {
             cv_.wait(lock, [this] { return stopping_ || pending_; });
             if (stopping_)
@@ -136,11 +150,11 @@ private:
             pending_.reset();
             const std::string fallback = defaultSound_;
             lock.unlock();
-            sounddevice::play(request.number, request.path, fallback);
+            audio->playEffect(request.number, request.path, fallback);
             lock.lock();
         }
         lock.unlock();
-        sounddevice::close();
+        audio->closeOutput();
     }
 
     bool held_ = false;
@@ -174,7 +188,13 @@ AudioOutputFormat audioOutputFormat() { return player().format(); }
 void setDefaultSoundPath(std::string path) { player().setDefaultSound(std::move(path)); }
 void setEffectObserver(std::function<void(const std::string&)> observer) { player().setObserver(std::move(observer)); }
 std::uint64_t effectRequests() { return player().requests(); }
-std::vector<EffectPlayback> recentEffects() { return sounddevice::recent(); }
+AudioOutputState awaitAudioOutput(std::chrono::milliseconds limit) { return player().await(limit); }
+
+std::vector<EffectPlayback> recentEffects()
+{
+    const AudioModule* audio = audioModule();
+    return audio ? audio->recentEffects() : std::vector<EffectPlayback>{};
+}
 
 void sndPlaySound(const std::string& path)
 {

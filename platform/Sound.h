@@ -26,6 +26,9 @@ enum class AudioOutputState {
     Unavailable, // no usable audio device: every effect is silent
 };
 AudioOutputState audioOutputState();
+// Opens the output if nobody has, and waits until it is ready or known to be
+// unavailable, at most `limit` (then it is still Opening).
+AudioOutputState awaitAudioOutput(std::chrono::milliseconds limit);
 bool audioOutputReady();
 
 // What the output was opened with, for sound mixed into it besides the effects

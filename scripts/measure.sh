@@ -4,14 +4,17 @@
 #   memory     VmRSS with the device open, 2 s after the double-click
 #   idle CPU   utime+stime over IDLE_SECONDS with the device open, as % of one core;
 #              the bare window runs a 10 ms repeating timer for this one
+#   music      the same CPU and VmRSS while a tune plays (chosen in the dialog "Som"), for each
+#              of MUSIC_TRACKS
 # Usage: scripts/measure.sh [build-dir]     (default: the repository's build/)
-# Environment: RUNS (10), IDLE_SECONDS (20).
+# Environment: RUNS (10), IDLE_SECONDS (20), MUSIC_TRACKS ("2", the busiest; "1 2 3 4" for all).
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$(realpath "${1:-$repo/build}")
 runs=${RUNS:-10}
 idle_seconds=${IDLE_SECONDS:-20}
+music_tracks=${MUSIC_TRACKS:-2}
 talvero=$build/talvero
 bare=$build/bench/bare_window
 watch=$build/bench/map_watch
@@ -113,6 +116,22 @@ rss_bare_tick=$(rss_kb "$pid")
 cpu_bare=$(idle_cpu "$pid" "$idle_seconds")
 stop "$pid"
 
+# With the device open: "Som - Ligar", the track's radio item, "&OK"; then CPU and memory as it plays.
+music_rows=()
+play_tracks() {
+  local viewer=$1 track dialog
+  for track in $music_tracks; do
+    x xdotool mousemove --window "$viewer" 237 244 click 1
+    dialog=$(wait_for 10 visible '^Som$') || die "the dialog Som did not open"
+    x xdotool mousemove --window "$dialog" 36 $((33 + (track - 1) * 21)) click 1
+    sleep 0.3
+    x xdotool mousemove --window "$dialog" 206 34 click 1
+    sleep 2
+    [[ -z $(visible '^Som$') ]] || die "the dialog Som did not close on OK (music $track)"
+    music_rows+=("music$track $(rss_kb "$pid") $(idle_cpu "$pid" "$idle_seconds")")
+  done
+}
+
 rss_talvero=n/a cpu_talvero=n/a
 if ((have_talvero)); then
   start "$scratch/app.log" "$talvero"
@@ -122,6 +141,7 @@ if ((have_talvero)); then
   sleep 2
   rss_talvero=$(rss_kb "$pid")
   cpu_talvero=$(idle_cpu "$pid" "$idle_seconds")
+  play_tracks "$viewer"
   stop "$pid"
 fi
 
@@ -139,6 +159,12 @@ printf '%-34s %12s %12s   %-22s %s\n' "resident memory, MB (VmRSS)" "$rt" "$rb" 
   "<= bare + 15 MB" "$(verdict "$rt" "$rt <= $rb + 15")"
 printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, % of one core" "$cpu_talvero" "$cpu_bare" \
   "< 0.5 %" "$(verdict "$cpu_talvero" "$cpu_talvero < 0.5")"
+for row in "${music_rows[@]}"; do
+  read -r name rss cpu <<<"$row"
+  printf '%-34s %12s %12s   %-22s %s\n' "resident memory, $name playing, MB" "$(mb "$rss")" "$rb" "" ""
+  printf '%-34s %12s %12s   %-22s %s\n' "CPU, $name playing, % of one core" "$cpu" "$cpu_bare" \
+    "< 3 %" "$(verdict "$cpu" "$cpu < 3")"
+done
 echo
 runs_of() { awk '$1 == "warmup" {printf "(warm-up %s) ", $3} $1 == "run" {printf "%s ", $3}' "$1"; }
 echo "bare_window start-up runs, ms: $(runs_of "$scratch/start_bare")"

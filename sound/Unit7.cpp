@@ -1,12 +1,55 @@
 #include "sound/Unit7.h"
 
+#include "viewer/Unit2.h"
+
 using namespace platform;
 
 TForm7* Form7 = nullptr;
 
-const FormSpec Form7Spec = {
-    .caption = "Som", .clientWidth = 256, .clientHeight = 127, .border = TBorderStyle::bsDialog,
-    .position = TPosition::poScreenCenter, .color = clBtnFace,
-};
+const std::array<TMusicTrack, MusicTrackCount> MusicTrackTable = {{
+    {"Musica 1", "sons/music1.mid", 764},
+    {"Musica 2", "sons/music2.mid", 1977},
+    {"Musica 3", "sons/music3.mid", 336},
+    {"Musica 4", "sons/music4.mid", 1056},
+}};
 
-TForm7::TForm7() : TForm(Form7Spec, "Form7") {}
+TForm7::TForm7() : TForm(Form7Spec, "Form7")
+{
+    buildLayout(*this, Form7Layout, components_);
+    std::vector<std::string> captions;
+    for (const TMusicTrack& t : MusicTrackTable) captions.emplace_back(t.Caption);
+    RadioGroup1->setItems(std::move(captions));
+    wireEvents();
+}
+
+// Every event of the window and its handler, in one place.
+void TForm7::wireEvents()
+{
+    RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+}
+
+void TForm7::RadioGroup1Click(TObject*)
+{
+    const std::string& caption = RadioGroup1->Items().at(std::size_t(RadioGroup1->ItemIndex()));
+    for (const TMusicTrack& t : MusicTrackTable)
+        if (caption == t.Caption) Form2->MediaPlayer1->setFileName(t.FileName);
+    Button1->setEnabled(true);
+}
+
+// The track is opened before anything shows music: a track that cannot be opened
+// leaves the lamp, MusicActive and the music that plays as they were.
+void TForm7::Button1Click(TObject*)
+{
+    Form2->MediaPlayer1->Open();
+    Form2->MediaPlayer1->Play();
+    Form2->Shape12->setBrushColor(clLime);
+    MusicActive = true;
+    Close();
+}
+
+void TForm7::Button2Click(TObject*)
+{
+    Close();
+}

@@ -49,7 +49,12 @@ void TForm2::CloseDevice()
     SpeedButton2->Hide();
     SpeedButton3->Hide();
     SpeedButton4->Hide();
-    // Music stop belongs with the music player; the lamp goes green whether music played or not.
+    // The music stops at its start. MusicActive only ever follows a track that opened, and
+    // the track stays open, so this cannot fail; the check keeps the close sure to end closed.
+    if (MusicActive && MediaPlayer1->isOpen()) {
+        MediaPlayer1->Stop();
+        MediaPlayer1->setPosition(0);
+    }
     Shape12->setBrushColor(clGreen);
     DeviceOpen = false;
 }

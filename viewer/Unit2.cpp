@@ -41,6 +41,9 @@ void TForm2::wireEvents()
     Shape15->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape15MouseUp(s, b, k, x, y); };
     Shape16->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape16MouseUp(s, b, k, x, y); };
     Shape18->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape18MouseUp(s, b, k, x, y); };
+    Shape19->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape19MouseUp(s, b, h, x, y); };
+    Shape20->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape20MouseUp(s, b, h, x, y); };
+    Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
 }
 
 void TForm2::FormCreate(TObject*)

@@ -95,6 +95,11 @@ public:
     void Shape16MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
     void Shape18MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
 
+    // The music (sound/MusicLoop.cpp).
+    void Shape19MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    void Shape20MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    void Timer5Timer(platform::TObject* Sender);
+
 private:
     void wireEvents();
     void OpenDevice();

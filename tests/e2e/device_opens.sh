@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Starts the real program under its own virtual X server and drives it as a user:
-# splash, then the closed device, a double-click that opens it, and a close that ends it; then a
-# second run through the control panel that leaves by the Exit square.
+# splash, then the closed device, a double-click that opens it, music on and off, and a close that
+# ends it while a tune plays; then a second run through the control panel that leaves by the Exit square.
 # Usage: device_opens.sh <talvero-binary> <data-folder>
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 start_x
 
-start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+# SDL's disk driver writes what the output plays, at the pace of a device: what a listener would hear.
+output=$scratch/output.raw
+start_app SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$output" QT_QPA_PLATFORM=xcb
 
 # 1. The splash: a borderless 257x173 card.
 splash=$(wait_for 20 find_visible Splash '^Splash$') || fail "no visible window named 'Splash' within 20 s"
@@ -47,10 +49,55 @@ opened_at() { local g; g=$(geometry "$viewer") && [[ $g == "381x315+130+68" ]] &
 wait_for 15 opened_at >/dev/null || fail "after the double-click the viewer is $(geometry "$viewer" || echo '?'), expected 381x315 at 130,68"
 say "open device: 381x315 at 130,68"
 
+# Peak of the last $1 ms of the output (16-bit stereo at 44100 frames a second).
+output_peak() {
+  tail -c $(($1 * 441 / 10 * 4)) "$output" | od -An -v -td2 |
+    awk '{for (i = 1; i <= NF; ++i) { v = $i < 0 ? -$i : $i; if (v > m) m = v }} END {print m + 0}'
+}
+# The music from the dialog "Som": "Musica 3" and "&OK"; it sounds at the output and the lamp
+# turns lime; "Som - Desligar" stops it and turns the lamp green.
+music_on_and_off() {
+  local dialog peak
+  x xdotool mousemove --window "$viewer" 237 244 click 1 || fail "xdotool could not click 'Som - Ligar'"
+  dialog=$(wait_for 10 find_visible Som '^Som$') || fail "no dialog 'Som' after a click on 'Som - Ligar'"
+  dialog=$(head -n1 <<<"$dialog")
+  say "music dialog $dialog: $(geometry "$dialog")"
+  [[ $(geometry "$dialog") == 256x127+* ]] || fail "the dialog is $(geometry "$dialog"), expected 256x127"
+  x xdotool mousemove --window "$dialog" 36 75 click 1 || fail "xdotool could not choose 'Musica 3'"
+  sleep 0.3
+  x xdotool mousemove --window "$dialog" 206 34 click 1 || fail "xdotool could not press '&OK'"
+  closed() { [[ -z $(find_visible Som '^Som$') ]] && echo closed; }
+  wait_for 10 closed >/dev/null || fail "the dialog 'Som' is still open after '&OK'"
+  lamp_is() { [[ $(pixel "$viewer" 66 217) == "$1" ]] && echo yes; }
+  wait_for 5 lamp_is 00ff00 >/dev/null || fail "the music lamp is $(pixel "$viewer" 66 217), expected lime 00ff00"
+  sleep 2  # past the click's effect: only the music sounds now
+  peak=$(output_peak 1000)
+  say "music on: lamp lime, peak of the last second at the output $peak"
+  ((peak > 500)) || fail "no music at the output (peak $peak)"
+
+  x xdotool mousemove --window "$viewer" 260 244 click 1 || fail "xdotool could not click 'Som - Desligar'"
+  wait_for 5 lamp_is 008000 >/dev/null || fail "the music lamp is $(pixel "$viewer" 66 217) after 'Som - Desligar', expected green 008000"
+  sleep 4  # the notes' release and the reverb die away
+  peak=$(output_peak 1000)
+  say "music off: lamp green, peak of the last second $peak"
+  ((peak == 0)) || fail "the output still sounds after 'Som - Desligar' (peak $peak)"
+
+  # On again, the choice kept: the close below ends the program while a tune plays.
+  x xdotool mousemove --window "$viewer" 237 244 click 1 || fail "xdotool could not click 'Som - Ligar'"
+  wait_for 10 find_visible Som '^Som$' >/dev/null || fail "no dialog 'Som' the second time"
+  x xdotool key --clearmodifiers alt+o || fail "xdotool could not press Alt+O"
+  wait_for 10 closed >/dev/null || fail "Alt+O did not confirm the dialog"
+  wait_for 5 lamp_is 00ff00 >/dev/null || fail "the music lamp is not lime after Alt+O"
+  say "music on again with Alt+O"
+}
+music_on_and_off
+
 # 4. Closing the viewer ends the program with status 0.
 "$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
 say "sent WM_DELETE_WINDOW to the viewer"
+close_sent=$(now_ms)
 expect_exit 0
+(($(now_ms) - close_sent < 2000)) || fail "the program took $(($(now_ms) - close_sent)) ms to end"
 
 # 5. A second run, through the control panel: search by typing, save an icon, About, and the Exit square.
 panel_walk() {

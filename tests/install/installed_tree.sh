@@ -28,6 +28,8 @@ expect_file() { [[ -f $root/$1 ]] || fail "not installed: $prefix/$1"; }
 head -n1 "$root/bin/talvero" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX sh script"
 program=$(find "$root/lib" -type f -name talvero -perm -u+x | head -n1)
 [[ -n $program ]] || fail "no program binary under $prefix/lib"
+audio_module="$(dirname "$program")/libtalvero_audio.so"
+[[ -f $audio_module ]] || fail "no audio module beside the program binary"
 for n in $(seq -w 1 150); do expect_file "share/talvero/figuras/$n.jpg"; done
 for f in inicio bleep bleep1 bleep2 pikachu; do expect_file "share/talvero/sons/$f.wav"; done
 for t in 1 2 3 4; do expect_file "share/talvero/sons/music$t.mid"; done
@@ -85,6 +87,9 @@ for name in figuras sons readme.txt; do
 done
 [[ $(readlink "/proc/$app_pid/cwd") == "$work" ]] || fail "the program runs in $(readlink "/proc/$app_pid/cwd"), not in $work"
 say "working folder prepared: links to the installed files and a save/ folder"
+has_audio() { grep -qF "$audio_module" "/proc/$app_pid/maps" && echo yes; }
+wait_for 10 has_audio >/dev/null || fail "the installed program did not load its audio module"
+say "the audio module loaded from beside the program"
 # Checks of the running program in its working folder go here (the gallery's click into save/).
 
 # 3. A second start while the first runs.

@@ -1,3 +1,5 @@
+#include "platform/Sound.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,5 +13,8 @@ int main(int argc, char** argv)
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    const int rc = RUN_ALL_TESTS();
+    // As the program does at its end: the output's thread stops before anything static goes.
+    platform::closeAudioOutput();
+    return rc;
 }

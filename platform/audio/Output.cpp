@@ -1,16 +1,18 @@
-// Effects on one channel of SDL_mixer; the mixer's music stream stays free for
-// the background music. Each play decodes its file again and keeps only the
-// last effect's samples, which are freed only once the channel has stopped.
-#include "platform/SoundDevice.h"
+// The output: SDL_mixer on the desktop's default device. Effects take one
+// channel; the music is the mixer's music stream (MusicSynth.cpp). Each effect
+// decodes its file again and keeps only the last effect's samples, which are
+// freed only once the channel has stopped.
+#include "platform/audio/Module.h"
 
-#include "platform/SdlLibrary.h"
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <mutex>
 
-namespace platform::sounddevice {
+namespace platform::audio {
 namespace {
 
 constexpr int kRate = 44100;
@@ -31,12 +33,13 @@ struct Slot {
 
 // The last few requests, for tests. A slot is reused only long after its
 // sound was halted, so the audio thread never sees a slot being rewritten.
-std::mutex historyMutex;
-std::array<Slot, 8> history;
+// Never destroyed: the mixer's thread may still reach a slot while static objects die at exit.
+std::mutex& historyMutex = *new std::mutex;
+std::array<Slot, 8>& history = *new std::array<Slot, 8>;
 std::uint64_t recorded = 0;
 
 Mix_Chunk* current = nullptr;
-const SdlLibrary* sdl = nullptr;
+bool opened = false;
 
 // Sees the effect's samples in the mixer callback, as they go into the device's buffer.
 void tap(int, void* stream, int length, void* udata)
@@ -73,69 +76,71 @@ Slot& record(std::uint64_t request, const std::string& requested, const std::str
 
 } // namespace
 
-std::optional<AudioOutputFormat> open()
+bool openOutput(AudioOutputFormat* out)
 {
-    sdl = sdlLibrary();
-    if (!sdl)
-        return std::nullopt;
     // SDL must not take SIGINT and SIGTERM away from the program.
-    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Talvero");
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        sdl->TLSCleanup(); // SDL keeps its error text per thread, and this thread is not SDL's
-        return std::nullopt;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Talvero");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SDL_TLSCleanup(); // SDL keeps its error text per thread, and this thread is not SDL's
+        return false;
     }
     // No format changes allowed: SDL converts for the device, the mixer always sees this one.
-    if (sdl->OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        sdl->TLSCleanup();
-        return std::nullopt;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_TLSCleanup();
+        return false;
     }
     int rate = 0;
     int channels = 0;
     Uint16 format = 0;
-    sdl->QuerySpec(&rate, &format, &channels);
-    return AudioOutputFormat{rate, channels, int(SDL_AUDIO_BITSIZE(format)), kBufferFrames};
+    Mix_QuerySpec(&rate, &format, &channels);
+    *out = AudioOutputFormat{rate, channels, int(SDL_AUDIO_BITSIZE(format)), kBufferFrames};
+    Mix_HookMusic(renderMusicStream, nullptr);
+    opened = true;
+    return true;
 }
 
-void close()
+void closeOutput()
 {
-    if (!sdl)
+    if (!opened)
         return;
-    sdl->HaltChannel(-1);
-    sdl->FreeChunk(current);
+    opened = false;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(current);
     current = nullptr;
-    sdl->CloseAudio();
-    sdl->Quit();
-    sdl->QuitSubSystem(SDL_INIT_AUDIO);
-    sdl->TLSCleanup();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_TLSCleanup();
 }
 
-void play(std::uint64_t request, const std::string& path, const std::string& fallback)
+void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback)
 {
     // Halting waits for the mixer callback, so the old samples are free to go after it.
-    sdl->HaltChannel(kEffectChannel);
-    sdl->UnregisterAllEffects(kEffectChannel);
-    sdl->FreeChunk(current);
+    Mix_HaltChannel(kEffectChannel);
+    Mix_UnregisterAllEffects(kEffectChannel);
+    Mix_FreeChunk(current);
 
     std::string played = path;
-    current = sdl->LoadWAV_RW(sdl->RWFromFile(path.c_str(), "rb"), 1);
+    current = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
     if (!current && !fallback.empty()) {
         played = fallback;
-        current = sdl->LoadWAV_RW(sdl->RWFromFile(fallback.c_str(), "rb"), 1);
+        current = Mix_LoadWAV_RW(SDL_RWFromFile(fallback.c_str(), "rb"), 1);
     }
     if (!current)
         played.clear();
     Slot& slot = record(request, path, played, current ? current->alen / (kChannels * sizeof(Sint16)) : 0);
     if (!current)
         return;
-    if (!sdl->RegisterEffect(kEffectChannel, tap, tapDone, &slot))
+    if (!Mix_RegisterEffect(kEffectChannel, tap, tapDone, &slot))
         slot.stopped = true; // plays unwatched
-    if (sdl->PlayChannelTimed(kEffectChannel, current, 0, -1) < 0)
-        sdl->UnregisterAllEffects(kEffectChannel);
+    if (Mix_PlayChannelTimed(kEffectChannel, current, 0, -1) < 0)
+        Mix_UnregisterAllEffects(kEffectChannel);
 }
 
-std::vector<EffectPlayback> recent()
+std::vector<EffectPlayback> recentEffects()
 {
     std::lock_guard lock(historyMutex);
     std::vector<EffectPlayback> out;
@@ -155,4 +160,4 @@ std::vector<EffectPlayback> recent()
     return out;
 }
 
-} // namespace platform::sounddevice
+} // namespace platform::audio

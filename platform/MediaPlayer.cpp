@@ -1,0 +1,176 @@
+#include "platform/MediaPlayer.h"
+
+#include "platform/AudioModule.h"
+#include "platform/MidiFile.h"
+#include "platform/Sound.h"
+
+#include <chrono>
+#include <fstream>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Debian's General MIDI alternative, when FluidSynth's own setting names nothing that loads.
+constexpr const char* kSystemSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+// The output opens in the background once the splash is up; a first Open may wait for it.
+constexpr auto kOutputWait = 5s;
+
+std::vector<std::string> fontOverride;
+std::string fontInUse;
+
+std::vector<std::uint8_t> readTrackFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw EMCIDeviceError("Cannot open file " + path);
+    // One byte past the limit is enough to refuse the file; nothing more is read.
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
+    while (in && bytes.size() <= kMaxMidiFileBytes) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + kChunk);
+        in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(kChunk));
+        bytes.resize(at + std::size_t(in.gcount()));
+    }
+    if (in.bad()) throw EMCIDeviceError("Cannot open file " + path);
+    return bytes;
+}
+
+const AudioModule& readyOutput()
+{
+    const AudioModule* audio = audioModule();
+    if (awaitAudioOutput(kOutputWait) != AudioOutputState::Ready || !audio)
+        throw EMCIDeviceError("No audio device is available to play the music");
+    return *audio;
+}
+
+} // namespace
+
+TMediaPlayer::TMediaPlayer(std::string name)
+{
+    Name = std::move(name);
+}
+
+TMediaPlayer::~TMediaPlayer()
+{
+    Close();
+}
+
+void TMediaPlayer::Open()
+{
+    auto song = std::make_shared<MidiSong>();
+    try {
+        *song = parseMidi(readTrackFile(fileName_), fileName_);
+    } catch (const MidiReadError& e) {
+        throw EMCIDeviceError(e.text);
+    }
+    const AudioModule& audio = readyOutput();
+    const int rate = audioOutputFormat().sampleRate;
+    fontInUse = audio.loadSynth(soundFontCandidates(), rate);
+    if (fontInUse.empty())
+        throw EMCIDeviceError("No General MIDI sound font is installed (the package timgm6mb-soundfont has one)");
+    timeMidi(*song, rate);
+    audio.setTrack(song);
+    song_ = std::move(song);
+}
+
+void TMediaPlayer::Close()
+{
+    if (!song_) return;
+    if (const AudioModule* audio = audioModule()) audio->setTrack(nullptr);
+    song_.reset();
+}
+
+void TMediaPlayer::needOpen() const
+{
+    if (!song_) throw EMCIDeviceError(kNoDeviceOpenText);
+}
+
+void TMediaPlayer::Play()
+{
+    needOpen();
+    if (Position() == Length()) audioModule()->seek(0);
+    audioModule()->play();
+}
+
+void TMediaPlayer::Stop()
+{
+    needOpen();
+    audioModule()->stop();
+}
+
+void TMediaPlayer::Back()
+{
+    needOpen();
+}
+
+int TMediaPlayer::Position() const
+{
+    needOpen();
+    const std::int64_t frame = audioModule()->frame();
+    if (frame >= song_->lengthFrames) return song_->length();
+    return song_->positionOfTick(song_->tickOfFrame(frame));
+}
+
+void TMediaPlayer::setPosition(int position)
+{
+    needOpen();
+    audioModule()->seek(song_->frameOfTick(song_->tickOfPosition(position)));
+}
+
+int TMediaPlayer::Length() const
+{
+    needOpen();
+    return song_->length();
+}
+
+void setSoundFontCandidates(std::vector<std::string> paths)
+{
+    fontOverride = std::move(paths);
+    fontInUse.clear();
+    if (const AudioModule* audio = audioModule()) audio->unloadSynth();
+}
+
+std::vector<std::string> soundFontCandidates()
+{
+    if (!fontOverride.empty()) return fontOverride;
+    const AudioModule* audio = audioModule();
+    return {audio ? audio->defaultSoundFont() : std::string(), kSystemSoundFont};
+}
+
+std::string soundFontInUse()
+{
+    return fontInUse;
+}
+
+void holdMusic(bool held)
+{
+    if (const AudioModule* audio = audioModule()) audio->holdMusic(held);
+}
+
+std::vector<std::int16_t> renderMusic(int frames)
+{
+    std::vector<std::int16_t> out(std::size_t(frames) * 2);
+    if (const AudioModule* audio = audioModule()) audio->renderMusic(out.data(), frames);
+    return out;
+}
+
+void skipMusic(int frames)
+{
+    if (const AudioModule* audio = audioModule()) audio->skipMusic(frames);
+}
+
+std::uint64_t musicFramesOut()
+{
+    const AudioModule* audio = audioModule();
+    return audio ? audio->musicFramesOut() : 0;
+}
+
+std::uint64_t musicFramesHeard()
+{
+    const AudioModule* audio = audioModule();
+    return audio ? audio->musicFramesHeard() : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// Internal to the audio module: what its two halves, the output and the music
+// synthesizer, offer the entry point and each other.
+#include "platform/AudioModule.h"
+
+namespace platform::audio {
+
+bool openOutput(AudioOutputFormat* format);
+void closeOutput();
+void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback);
+std::vector<EffectPlayback> recentEffects();
+
+// The mixer's music hook: renders the music into the output's buffer, which is silent before it.
+void renderMusicStream(void* udata, std::uint8_t* stream, int bytes);
+
+std::string loadSynth(const std::vector<std::string>& candidates, int rate);
+std::string defaultSoundFont();
+void unloadSynth();
+void setTrack(std::shared_ptr<const MidiSong> song);
+void play();
+void stop();
+void seek(std::int64_t frame);
+std::int64_t frame();
+bool playing();
+void holdMusic(bool held);
+void renderMusic(std::int16_t* out, int frames);
+void skipMusic(int frames);
+std::uint64_t musicFramesOut();
+std::uint64_t musicFramesHeard();
+
+} // namespace platform::audio

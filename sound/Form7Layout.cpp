@@ -1,0 +1,24 @@
+#include "sound/Unit7.h"
+
+using namespace platform;
+
+const FormSpec Form7Spec = {
+    .caption = "Som", .clientWidth = 256, .clientHeight = 127, .border = TBorderStyle::bsDialog,
+    .position = TPosition::poScreenCenter, .color = clBtnFace,
+};
+
+namespace {
+
+#define M(member) TALVERO_MEMBER(TForm7, member)
+
+const ControlRow rows[] = {
+    {M(RadioGroup1), .left = 8, .top = 8, .width = 144, .height = 105, .caption = "Escolha a Musica", .tabOrder = 2},
+    {M(Button1), .left = 169, .top = 24, .width = 75, .height = 21, .caption = "&OK", .tabOrder = 0, .enabled = false},
+    {M(Button2), .left = 169, .top = 76, .width = 75, .height = 21, .caption = "&Cancelar", .tabOrder = 1},
+};
+
+#undef M
+
+} // namespace
+
+const std::span<const ControlRow> Form7Layout = rows;
