@@ -1,11 +1,18 @@
 // A day of use on the virtual clock, in well under a minute: the device open, the light chain
-// blinking, the entry lamp on and a step through the catalogue with its effect every few
-// seconds. What a long run could leak (memory, open files, timers) must stay flat.
+// blinking, the entry lamp on, a tune looping and a step through the catalogue with its effect
+// every few seconds. What a long run could leak (memory, open files, timers) must stay flat.
+// The music is held and moved on second by second without being synthesized, so a day of it
+// passes in moments while the loop watcher restarts it at every end.
 #include "support/ProgramFixture.h"
 
-#include "viewer/Unit2.h"
 #include "catalogue/CreatureTable.h"
+#include "platform/MediaPlayer.h"
 #include "platform/Sound.h"
+#include "sound/Unit7.h"
+#include "viewer/Unit2.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +60,28 @@ Snapshot snapshot() { return {residentKb(), openFiles(), enabledTimerCount()}; }
 
 class Soak : public ProgramTest {
 protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        holdMusic(true);
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        holdMusic(false);
+    }
+
+    // "Som - Ligar", a track chosen and confirmed, as the user does it.
+    void startMusic(int track)
+    {
+        setModalHook([track](TForm& form) {
+            form.widget()->findChildren<QRadioButton*>().at(track - 1)->click();
+            static_cast<QAbstractButton*>(Form7->Button1->widget())->click();
+        });
+        click(*Form2->Shape19);
+        setModalHook(nullptr);
+    }
+
     // One step through the catalogue, wrapping to the first entry at the end.
     void step()
     {
@@ -60,13 +89,15 @@ protected:
         else click(*Form2->SpeedButton2);
     }
 
-    // Runs `hours` of program time with a step every `stepMs`.
-    void run(double hours, double stepMs)
+    // Runs `hours` of program time, second by second, with a step every `stepSeconds`.
+    void run(double hours, int stepSeconds)
     {
-        const long steps = long(hours * 3600'000.0 / stepMs);
-        for (long i = 0; i < steps; ++i) {
-            step();
-            advance(stepMs);
+        const int rate = audioOutputFormat().sampleRate ? audioOutputFormat().sampleRate : 44100;
+        const long seconds = long(hours * 3600);
+        for (long i = 0; i < seconds; ++i) {
+            if (i % stepSeconds == 0) step();
+            skipMusic(rate);
+            advance(1000);
         }
     }
 };
@@ -75,18 +106,27 @@ TEST_F(Soak, ADayOfUseLeavesMemoryFilesAndTimersFlat)
 {
     openDevice();
     chooseEntry(0);
-    constexpr double stepMs = 4000;
-    run(1, stepMs);  // warm: every picture decoded once, the output open, caches filled
+    startMusic(2);
+    ASSERT_TRUE(Form2->MediaPlayer1->isOpen()) << (errors.empty() ? "" : errors.front());
+    constexpr int stepSeconds = 4;
+    run(1, stepSeconds);  // warm: every picture decoded once, the output open, caches filled
     const Snapshot warm = snapshot();
     const std::uint64_t effectsBefore = effectRequests();
-    run(23, stepMs);
+    run(23, stepSeconds);
     const Snapshot end = snapshot();
 
     EXPECT_TRUE(Form2->DeviceOpen);
     EXPECT_TRUE(Form2->Timer1->Enabled() || Form2->Timer2->Enabled() || Form2->Timer3->Enabled() ||
                 Form2->Timer4->Enabled());
     EXPECT_TRUE(Form2->Timer6->Enabled());
-    EXPECT_EQ(effectRequests() - effectsBefore, std::uint64_t(23 * 3600'000.0 / stepMs));
+    EXPECT_EQ(effectRequests() - effectsBefore, std::uint64_t(23 * 3600 / stepSeconds));
+    // Still looping: the track is open, under way, and the lamp says so.
+    EXPECT_TRUE(Form2->MediaPlayer1->isOpen());
+    EXPECT_EQ(Form2->Shape12->brushColor(), clLime);
+    const int before = Form2->MediaPlayer1->Position();
+    skipMusic(audioOutputFormat().sampleRate ? audioOutputFormat().sampleRate : 44100);
+    advance(1000);
+    EXPECT_NE(Form2->MediaPlayer1->Position(), before);
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     EXPECT_EQ(end.files, warm.files);
