@@ -14,13 +14,15 @@
 #include <QAbstractButton>
 #include <QRadioButton>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's own count; declared here as not every compiler ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #define TALVERO_ASAN 1
 #endif
 

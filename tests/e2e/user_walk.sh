@@ -192,15 +192,61 @@ expect_heard "$mark" "the sound after the About box"
 expect_colour 316 194 "$blue" "the About square after the box closed"
 say "the About link asked for $(cut -d'|' -f2 "$scratch/launched"); OK closed the box"
 
+# --- Music: on from the dialog "Som", heard at the sound server, off again ------------------------
+# Loudest sample of the last $1 ms recorded.
+peak_of_last() {
+  local size
+  size=$(heard_mark)
+  peak_since $((size > $1 * 441 / 10 * 4 ? size - $1 * 441 / 10 * 4 : 0))
+}
+lamp_is() { [[ $(pixel "$viewer" 66 217) == "$1" ]] && echo yes; }
+click_at 237 244  # "Som - Ligar"
+som=$(shown_dialog Som)
+x xdotool mousemove --window "$som" 36 35 click 1 || fail "xdotool could not choose 'Musica 1'"
+x xdotool mousemove --window "$som" 206 34 click 1 || fail "xdotool could not press '&OK'"
+expect_closed Som
+wait_for 5 lamp_is 00ff00 >/dev/null || fail "the music lamp is $(pixel "$viewer" 66 217), expected lime 00ff00"
+sleep 2  # past the click's effect: only the music sounds now
+(($(peak_of_last 1000) > 500)) || fail "no music at the sound server after confirming 'Musica 1'"
+say "'Musica 1' confirmed: the lamp is lime and the music is heard"
+click_at 260 244  # "Som - Desligar"
+wait_for 5 lamp_is 008000 >/dev/null || fail "the music lamp is $(pixel "$viewer" 66 217) after 'Som - Desligar', expected 008000"
+quiet() { (($(peak_of_last 500) == 0)) && echo yes; }
+wait_for 8 quiet >/dev/null || fail "the music still sounds after 'Som - Desligar'"
+say "'Som - Desligar': the lamp is green and the sound server hears silence"
+
+# A missing tune: its error, and nothing else changes (the dialog stays, the lamp keeps green).
+rm "$scratch/data/sons/music2.mid"
+click_at 237 244
+som=$(shown_dialog Som)
+x xdotool mousemove --window "$som" 36 56 click 1 || fail "xdotool could not choose 'Musica 2'"
+x xdotool mousemove --window "$som" 206 34 click 1 || fail "xdotool could not press '&OK'"
+box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the missing tune"
+reader controls talvero talvero | cut -f2 | grep -qxF "Cannot open file sons/music2.mid." ||
+  fail "the error box does not read 'Cannot open file sons/music2.mid.': $(reader controls talvero talvero | tr '\t\n' ' |')"
+x xdotool key Return || fail "xdotool could not press Enter"
+wait_for 5 gone >/dev/null || fail "the error box did not close on Enter"
+[[ -n $(find_visible Som '^Som$') ]] || fail "the dialog 'Som' closed after the failed confirmation"
+[[ $(pixel "$viewer" 66 217) == 008000 ]] || fail "the music lamp turned $(pixel "$viewer" 66 217) on a tune that did not open"
+x xdotool mousemove --window "$som" 36 35 click 1 || fail "xdotool could not choose 'Musica 1'"
+x xdotool mousemove --window "$som" 206 34 click 1 || fail "xdotool could not press '&OK'"
+expect_closed Som
+wait_for 5 lamp_is 00ff00 >/dev/null || fail "the music lamp is not lime after 'Musica 1' again"
+say "the missing 'Musica 2' reported as 'Cannot open file sons/music2.mid.' with the lamp kept; 'Musica 1' on again"
+
 # --- Close and reopen ---------------------------------------------------------------------------------
 sleep 0.3  # past the first tick of the light chain
 double_click_face
 wait_for 10 closed_at 229 >/dev/null || fail "the closed device is $(geometry "$viewer"), expected 201x315 at 229,68"
 expect_colour 30 36 000080 "the lens lamp of the closed device"
+wait_for 8 quiet >/dev/null || fail "the music still sounds after the device closed"
 double_click_face
 wait_for 10 open_at >/dev/null || fail "the device did not open again"
+expect_colour 66 217 008000 "the music lamp after reopening"
+sleep 1.5
+(($(peak_of_last 1000) == 0)) || fail "reopening the device started the music again"
 list_reads "025 - Pikachu" || fail "reopening lost the entry on display"
-say "closed at 229,68 with the lamps dim, reopened on entry 025"
+say "closing stopped the music; closed at 229,68 with the lamps dim, reopened silent on entry 025, music lamp green"
 
 # --- A damaged picture: its error box, and the program goes on ---------------------------------------
 head -c 300 "$scratch/data/figuras/026.jpg" >"$scratch/data/figuras/026.part"
