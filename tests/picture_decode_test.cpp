@@ -175,6 +175,7 @@ struct FixtureCase {
     int width;
     int height;
     int error; // libjpeg's message number, 0: decodes
+    friend void PrintTo(const FixtureCase& c, std::ostream* os) { *os << fs::path(c.file).stem().string(); }
 };
 
 class JpegFixture : public ::testing::TestWithParam<FixtureCase> {
@@ -206,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, JpegFixture,
                                            FixtureCase{"testimgari.jpg", 227, 149, 0},
                                            FixtureCase{"testprog.jpg", 227, 149, 0},
                                            FixtureCase{"monkey12.jpg", 149, 227, JERR_BAD_PRECISION}),
-                         [](const auto& info) { return fs::path(info.param.file).stem().string(); });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(JpegDecode, ProgressiveCopyOfBaselineFileGivesTheSamePixels)
 {
@@ -257,6 +258,7 @@ struct Kind {
     const char* name;
     bool progressive;
     int components;
+    friend void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 };
 
 class JpegRoundTrip : public ::testing::TestWithParam<Kind> {};
@@ -281,7 +283,7 @@ TEST_P(JpegRoundTrip, ColoursLandWhereTheyWere)
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegRoundTrip,
                          ::testing::Values(Kind{"baseline", false, 3}, Kind{"progressive", true, 3},
                                            Kind{"grey", false, 1}, Kind{"cmyk", false, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(JpegDecode, ProgressiveAndBaselineGiveTheSameSize)
 {
@@ -441,6 +443,11 @@ struct Dib {
             return colour(x, y);
         return masked(x, y) ? 0 : colour(x, y) | 0xFF000000u;
     }
+
+    friend void PrintTo(const Dib& d, std::ostream* os)
+    {
+        *os << d.width << "x" << d.height << "_" << d.bpp << (d.alpha ? "_alpha" : "") << (d.topDown ? "_top_down" : "");
+    }
 };
 
 // Directory entries give the size but 0 bits per pixel, as many tools write them.
@@ -499,11 +506,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, IconDepth,
                          ::testing::Values(Dib{32, 32, 1}, Dib{13, 7, 1}, Dib{32, 32, 4}, Dib{13, 7, 4},
                                            Dib{32, 32, 8}, Dib{13, 7, 8}, Dib{16, 16, 24}, Dib{5, 3, 24},
                                            Dib{16, 16, 32}, Dib{16, 16, 32, true}),
-                         [](const auto& info) {
-                             const Dib& d = info.param;
-                             return std::to_string(d.width) + "x" + std::to_string(d.height) + "_" +
-                                    std::to_string(d.bpp) + (d.alpha ? "_alpha" : "");
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(IcoDecode, PicksTheDeepestImageOfTheLargestSize)
 {
