@@ -3,6 +3,8 @@
 #include "platform/Exceptions.h"
 #include "platform/PictureDecode.h"
 
+#include "support/CraftedJpeg.h"
+#include "support/EncodedJpeg.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -44,36 +46,6 @@ struct ScratchDir : testfiles::ScratchDir {
 
 // --- JPEG files made at run time ---
 
-// Pixels of 1 (grey), 3 (RGB) or 4 (inverted CMYK, as Adobe writes it) components.
-Bytes encodeJpeg(const Bytes& pixels, int width, int height, int components, bool progressive)
-{
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = JDIMENSION(width);
-    c.image_height = JDIMENSION(height);
-    c.input_components = components;
-    c.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 92, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(&pixels[std::size_t(c.next_scanline) * width * components]);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes result(out, out + size);
-    std::free(out);
-    return result;
-}
-
 // Four quadrants: red, green / blue, white.
 const QRgb kQuadrants[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
 
@@ -103,7 +75,7 @@ Bytes quadrantPixels(int width, int height, int components)
 
 Bytes quadrantJpeg(int width, int height, bool progressive, int components = 3)
 {
-    return encodeJpeg(quadrantPixels(width, height, components), width, height, components, progressive);
+    return testfiles::encodeJpeg(quadrantPixels(width, height, components), width, height, components, progressive);
 }
 
 // Where the parts of a JPEG file are: found by walking its segments, since
@@ -339,8 +311,8 @@ TEST(JpegDecode, RefusesPicturesTooLargeToShowBeforeDecoding)
         {"60000 x 60000", withFrameSize(small, 60000, 60000), JERR_IMAGE_TOO_BIG},
         {"one side over 8192", withFrameSize(small, 8193, 8), JERR_IMAGE_TOO_BIG},
         {"over 16 Mpixel", withFrameSize(small, 4097, 4096), JERR_IMAGE_TOO_BIG},
-        // Progressive files hold all coefficients at once: 100 MB here, over the decoder's cap.
-        {"progressive 4:4:4 at 16 Mpixel", withFrameSize(smallProgressive, 4096, 4096, true), JERR_NO_BACKING_STORE},
+        // Progressive files hold all coefficients at once: 78 MB here, over the decoder's cap.
+        {"progressive 4:4:4 at 13 Mpixel", withFrameSize(smallProgressive, 4096, 3200, true), JERR_NO_BACKING_STORE},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf([&] { return decodeJpegData(c.jpeg.data(), c.jpeg.size()); }), jpegError(c.error)) << c.what;
@@ -357,6 +329,84 @@ TEST(JpegDecode, RefusesEndlessScansButNotManyScans)
     const Bytes endless = withRepeatedLastScan(progressive, 1200);
     EXPECT_EQ(decodeJpegData(many.data(), many.size()).size(), QSize(16, 16));
     EXPECT_EQ(errorOf([&] { return decodeJpegData(endless.data(), endless.size()); }), jpegError(JERR_BAD_PROGRESSION));
+}
+
+// --- The work a file may ask for ---
+
+std::string craftedError(const Bytes& jpeg)
+{
+    return errorOf([&] { return decodeJpegData(jpeg.data(), jpeg.size()); });
+}
+
+// Grey 1024x1024 progressive: as many DC scans as the budget holds, and one more.
+TEST(JpegWorkBudget, TheScanThatGoesOverIsRefused)
+{
+    const std::uint64_t blocks = 1024 / 8 * 1024 / 8;
+    const std::uint64_t perScan = blocks * (kJpegBlockWork + 1);
+    const int fits = int((kJpegWorkBudget - blocks * kJpegOutputWork) / perScan);
+    ASSERT_GT(fits, 10) << "room for an ordinary scan script";
+    for (const craftedjpeg::Coding coding : {craftedjpeg::Coding::Arithmetic, craftedjpeg::Coding::Huffman}) {
+        const char* name = coding == craftedjpeg::Coding::Huffman ? "Huffman" : "arithmetic";
+        const Bytes within = craftedjpeg::emptyScanFlood(false, fits, coding, {}, 1024, 1024);
+        const Bytes over = craftedjpeg::emptyScanFlood(false, fits + 1, coding, {}, 1024, 1024);
+        EXPECT_EQ(decodeJpegData(within.data(), within.size()).size(), QSize(1024, 1024)) << name;
+        EXPECT_EQ(craftedError(over), jpegError(JERR_BAD_PROGRESSION)) << name;
+    }
+}
+
+// A band costs its coefficients: fewer full-band scans fit than DC ones.
+TEST(JpegWorkBudget, WideBandsCostMore)
+{
+    const std::uint64_t blocks = 1024 / 8 * 1024 / 8;
+    const std::uint64_t left = kJpegWorkBudget - blocks * kJpegOutputWork - blocks * (kJpegBlockWork + 1);
+    const int fits = 1 + int(left / (blocks * (kJpegBlockWork + 63)));
+    const craftedjpeg::Band refine{1, 63, 1, 0};
+    const Bytes within = craftedjpeg::emptyScanFlood(false, fits, craftedjpeg::Coding::Arithmetic, refine, 1024, 1024);
+    const Bytes over = craftedjpeg::emptyScanFlood(false, fits + 1, craftedjpeg::Coding::Arithmetic, refine, 1024, 1024);
+    EXPECT_EQ(decodeJpegData(within.data(), within.size()).size(), QSize(1024, 1024));
+    EXPECT_EQ(craftedError(over), jpegError(JERR_BAD_PROGRESSION));
+}
+
+// Small files that declare the largest frame and then a thousand scans without data, which took
+// seconds each; they are refused at their third scan.
+TEST(JpegWorkBudget, ThousandEmptyScansOverTheLargestFrameAreRefused)
+{
+    const struct {
+        const char* what;
+        Bytes jpeg;
+    } cases[] = {
+        {"grey, arithmetic", craftedjpeg::emptyScanFlood(false, 999)},
+        {"colour 4:2:0, arithmetic", craftedjpeg::emptyScanFlood(true, 999)},
+        {"grey, Huffman", craftedjpeg::emptyScanFlood(false, 999, craftedjpeg::Coding::Huffman)},
+        {"colour, refinement bands", craftedjpeg::emptyScanFlood(true, 999, craftedjpeg::Coding::Arithmetic, {1, 63, 1, 0})},
+    };
+    for (const auto& c : cases) {
+        EXPECT_LT(c.jpeg.size(), 15000u) << c.what;
+        EXPECT_EQ(craftedError(c.jpeg), jpegError(JERR_BAD_PROGRESSION)) << c.what;
+    }
+}
+
+TEST(JpegWorkBudget, APictureTooMuchWorkOnItsOwnIsRefusedAtOnce)
+{
+    const Bytes small = quadrantJpeg(16, 16, false);
+    const Bytes smallProgressive = quadrantJpeg(16, 16, true);
+    // Within the pixel limit, but four full-size components: turning them into pixels alone is over.
+    const craftedjpeg::Frame cmyk{.width = 8192, .height = 2048, .progressive = false,
+                                  .coding = craftedjpeg::Coding::Huffman, .components = {{1}, {2}, {3}, {4}}};
+    const craftedjpeg::Scan all{.components = {0, 1, 2, 3}, .se = 63, .data = {}};
+    EXPECT_EQ(craftedError(craftedjpeg::build(cmyk, {all})), jpegError(JERR_IMAGE_TOO_BIG));
+    // Baseline 8192x2048 colour: its one scan goes over.
+    EXPECT_EQ(craftedError(withFrameSize(small, 8192, 2048)), jpegError(JERR_IMAGE_TOO_BIG));
+    EXPECT_EQ(craftedError(withFrameSize(smallProgressive, 8192, 2048)), jpegError(JERR_BAD_PROGRESSION));
+}
+
+// What encoders write keeps its room: large photographs, progressive and baseline.
+TEST(JpegWorkBudget, LargePhotographsStillDecode)
+{
+    for (const auto& [size, progressive] : {std::pair{QSize(2304, 1728), true}, std::pair{QSize(3840, 2880), false}}) {
+        const Bytes jpeg = quadrantJpeg(size.width(), size.height(), progressive);
+        EXPECT_EQ(decodeJpegData(jpeg.data(), jpeg.size()).size(), size) << (progressive ? "progressive" : "baseline");
+    }
 }
 
 // --- Icons and bitmaps built byte by byte ---
