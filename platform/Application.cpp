@@ -24,7 +24,28 @@ TApplication* Application = nullptr;
 
 namespace {
 std::function<void(const std::string&, const std::string&)> errorHook;
+
+// Qt's warnings speak to developers ("XDG_RUNTIME_DIR not set", no accessibility
+// bus): the user's terminal gets only what stops the program. Setting
+// QT_LOGGING_RULES, as someone looking for them does, brings them all back.
+QtMessageHandler toolkitHandler = nullptr;
+
+void quietToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (toolkitHandler)
+        toolkitHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(text));
 }
+
+void quietToolkit()
+{
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        toolkitHandler = qInstallMessageHandler(quietToolkitMessage);
+}
+} // namespace
 
 void setErrorReportHook(std::function<void(const std::string&, const std::string&)> hook)
 {
@@ -49,6 +70,7 @@ void runGuarded(const std::function<void()>& handler)
 
 TApplication::TApplication(int& argc, char** argv)
 {
+    quietToolkit();
     if (!QCoreApplication::instance()) ownedToolkit_ = new QApplication(argc, argv);
     init();
 }

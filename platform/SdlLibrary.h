@@ -9,6 +9,7 @@ namespace platform {
 
 struct SdlLibrary {
     SDL_bool (*SetHint)(const char*, const char*);
+    void (*LogSetOutputFunction)(SDL_LogOutputFunction, void*);
     int (*InitSubSystem)(Uint32);
     void (*QuitSubSystem)(Uint32);
     void (*TLSCleanup)();
@@ -26,6 +27,8 @@ struct SdlLibrary {
 };
 
 // Null when the libraries are not installed: the program then has no sound.
+// SDL's log and ALSA's error lines, which SDL would leave on the terminal when it
+// tries a device that is not there, are silenced before it is returned.
 const SdlLibrary* sdlLibrary();
 
 } // namespace platform

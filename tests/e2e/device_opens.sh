@@ -3,33 +3,11 @@
 # splash, then the closed device, a double-click that opens it, and a close that ends it.
 # Usage: device_opens.sh <talvero-binary> <data-folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+e2e_args "$@"
+e2e_require Xvfb xdotool xprop cc
 
-if (($# != 2)); then
-  echo "usage: $0 <talvero-binary> <data-folder>" >&2
-  exit 2
-fi
-binary=$(realpath "$1")
-data=$(realpath "$2")
-[[ -x $binary ]] || { echo "FAIL: no executable at $binary" >&2; exit 1; }
-[[ -d $data ]] || { echo "FAIL: no data folder at $data" >&2; exit 1; }
-for tool in Xvfb xdotool xprop cc; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
-done
-
-scratch=$(mktemp -d)
-xvfb_pid=""
 app_pid=""
-cleanup() {
-  local pid
-  for pid in $app_pid $xvfb_pid; do
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-
 t_start=0
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 since_start() { local ms=$(($(now_ms) - t_start)); printf '%d.%03d s' $((ms / 1000)) $((ms % 1000)); }
@@ -46,6 +24,7 @@ fail() {
   echo "[$(since_start)] FAIL: $*" >&2
   if [[ -n $app_pid ]] && ! app_alive; then
     wait "$app_pid" 2>/dev/null || rc=$?
+    e2e_forget "$app_pid"
     echo "the program had already exited with status $rc" >&2
     app_pid=""
   fi
@@ -121,21 +100,13 @@ cc -o "$scratch/xclose" "$scratch/xclose.c" -lX11 || fail "cannot build the wind
 
 cp -r "$data" "$scratch/data"
 
-# Own X server on a free display; it writes the display number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < 300; ++i)); do
-  [[ -s $scratch/display ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.05
-done
-[[ -s $scratch/display ]] || { cat "$scratch/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+e2e_start_xvfb
 echo "Xvfb on $DISPLAY"
 
 t_start=$(now_ms)
 (cd "$scratch/data" && exec env SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb "$binary") >"$scratch/app.log" 2>&1 &
 app_pid=$!
+e2e_pids+=("$app_pid")
 say "started $binary (pid $app_pid)"
 
 # 1. The splash: a borderless 257x173 card.
@@ -183,6 +154,7 @@ while app_alive && (($(now_ms) < deadline)); do sleep 0.05; done
 app_alive && fail "program still running 10 s after its viewer was closed"
 rc=0
 wait "$app_pid" || rc=$?
+e2e_forget "$app_pid"
 app_pid=""
 ((rc == 0)) || fail "program exited with status $rc"
 say "program exited with status 0"
