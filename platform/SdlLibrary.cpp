@@ -38,7 +38,7 @@ SdlLibrary* load()
     const bool ok = bind(lib, "SDL_SetHint", s.SetHint) && bind(lib, "SDL_LogSetOutputFunction", s.LogSetOutputFunction) &&
                     bind(lib, "SDL_InitSubSystem", s.InitSubSystem) &&
                     bind(lib, "SDL_QuitSubSystem", s.QuitSubSystem) && bind(lib, "SDL_TLSCleanup", s.TLSCleanup) &&
-                    bind(lib, "SDL_RWFromFile", s.RWFromFile) &&
+                    bind(lib, "SDL_RWFromFile", s.RWFromFile) && bind(lib, "SDL_RWFromConstMem", s.RWFromConstMem) &&
                     bind(lib, "Mix_OpenAudioDevice", s.OpenAudioDevice) && bind(lib, "Mix_QuerySpec", s.QuerySpec) &&
                     bind(lib, "Mix_HaltChannel", s.HaltChannel) && bind(lib, "Mix_FreeChunk", s.FreeChunk) &&
                     bind(lib, "Mix_CloseAudio", s.CloseAudio) && bind(lib, "Mix_Quit", s.Quit) &&

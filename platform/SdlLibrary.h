@@ -14,6 +14,7 @@ struct SdlLibrary {
     void (*QuitSubSystem)(Uint32);
     void (*TLSCleanup)();
     SDL_RWops* (*RWFromFile)(const char*, const char*);
+    SDL_RWops* (*RWFromConstMem)(const void*, int);
     int (*OpenAudioDevice)(int, Uint16, int, int, const char*, int);
     int (*QuerySpec)(int*, Uint16*, int*);
     int (*HaltChannel)(int);

@@ -4,10 +4,12 @@
 #include "platform/SoundDevice.h"
 
 #include "platform/SdlLibrary.h"
+#include "platform/WaveLimit.h"
 
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <mutex>
 
 namespace platform::sounddevice {
@@ -17,6 +19,8 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512; // under 12 ms: a click is heard with it
 constexpr int kEffectChannel = 0;
+// An effect plays a minute at most, so no file can make the decoder fill gigabytes.
+constexpr std::uint64_t kMaxEffectFrames = 60ull * kRate;
 
 // One request taken up. While it sounds the audio thread updates the atomics.
 struct Slot {
@@ -71,6 +75,23 @@ Slot& record(std::uint64_t request, const std::string& requested, const std::str
     return slot;
 }
 
+std::uint64_t framesOf(const Mix_Chunk* chunk) { return chunk ? chunk->alen / (kChannels * sizeof(Sint16)) : 0; }
+
+// A file's bytes as the decoder may have them (WaveLimit.h), decoded; null when it cannot be played.
+Mix_Chunk* decode(std::vector<unsigned char> bytes)
+{
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
+        return nullptr;
+    limitWaveFile(bytes, kRate, kMaxEffectFrames);
+    return sdl->LoadWAV_RW(sdl->RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+}
+
+Mix_Chunk* load(const std::string& path)
+{
+    std::optional<std::vector<unsigned char>> bytes = readEffectFile(path);
+    return bytes ? decode(std::move(*bytes)) : nullptr;
+}
+
 } // namespace
 
 std::optional<AudioOutputFormat> open()
@@ -119,20 +140,30 @@ void play(std::uint64_t request, const std::string& path, const std::string& fal
     sdl->FreeChunk(current);
 
     std::string played = path;
-    current = sdl->LoadWAV_RW(sdl->RWFromFile(path.c_str(), "rb"), 1);
+    current = load(path);
     if (!current && !fallback.empty()) {
         played = fallback;
-        current = sdl->LoadWAV_RW(sdl->RWFromFile(fallback.c_str(), "rb"), 1);
+        current = load(fallback);
     }
     if (!current)
         played.clear();
-    Slot& slot = record(request, path, played, current ? current->alen / (kChannels * sizeof(Sint16)) : 0);
+    Slot& slot = record(request, path, played, framesOf(current));
     if (!current)
         return;
     if (!sdl->RegisterEffect(kEffectChannel, tap, tapDone, &slot))
         slot.stopped = true; // plays unwatched
     if (sdl->PlayChannelTimed(kEffectChannel, current, 0, -1) < 0)
         sdl->UnregisterAllEffects(kEffectChannel);
+}
+
+std::optional<std::uint64_t> decodedFrames(const unsigned char* data, std::size_t size)
+{
+    Mix_Chunk* chunk = decode(std::vector<unsigned char>(data, data + size));
+    if (!chunk)
+        return std::nullopt;
+    const std::uint64_t frames = framesOf(chunk);
+    sdl->FreeChunk(chunk);
+    return frames;
 }
 
 std::vector<EffectPlayback> recent()

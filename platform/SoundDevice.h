@@ -21,4 +21,9 @@ void play(std::uint64_t request, const std::string& path, const std::string& fal
 
 std::vector<EffectPlayback> recent();
 
+// Decodes a wave file held in memory as play() decodes an effect's file, into the
+// output's format, and frees it: its length in frames, or nothing when it cannot be
+// played. Needs open(). For the fuzzer.
+std::optional<std::uint64_t> decodedFrames(const unsigned char* data, std::size_t size);
+
 } // namespace platform::sounddevice
