@@ -4,7 +4,7 @@ JOBS  := $(shell nproc 2>/dev/null || echo 2)
 # CMake's own make runs beneath ours; spare the log its directory lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -30,5 +30,9 @@ bench: build
 	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
 	bash scripts/measure.sh $(BUILD)
 
+# Each fuzz target for ten minutes (CI runs them a minute each); see fuzz/README.md.
+fuzz: deps
+	bash scripts/fuzz.sh 600
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

@@ -11,6 +11,7 @@ packages=(
   libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
   xvfb xauth xdotool x11-utils
   fonts-wine fonts-liberation sound-theme-freedesktop
+  clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
 )
 
 missing=()
