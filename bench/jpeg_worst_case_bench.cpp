@@ -53,10 +53,11 @@ void BM_HonestPhotograph(benchmark::State& state, int width, int height, bool pr
     decode(state, testfiles::encodeJpeg(pixels, width, height, 3, progressive));
 }
 
-// The largest frame, then 999 scans without data.
+// The largest frame whose pixels the budget allows (grey 8192x2048, colour 4096x2048), then
+// 999 scans without data.
 void BM_EmptyScans(benchmark::State& state, bool colour, Coding coding, Band band)
 {
-    decode(state, craftedjpeg::emptyScanFlood(colour, 999, coding, band));
+    decode(state, craftedjpeg::emptyScanFlood(colour, 999, coding, band, colour ? 4096 : 8192));
 }
 
 // As many scans full of random data as the budget lets a 2048x2048 grey picture start.
@@ -64,7 +65,8 @@ void BM_RandomScans(benchmark::State& state, Coding coding, Band band)
 {
     const std::uint64_t blocks = 2048 / 8 * 2048 / 8;
     const std::uint64_t perScan = blocks * (platform::kJpegBlockWork + band.se - band.ss + 1);
-    const std::uint64_t scans = (platform::kJpegWorkBudget - blocks * platform::kJpegOutputWork) / perScan;
+    const std::uint64_t output = blocks * platform::kJpegTransformWork + 2048 * 2048 * platform::kJpegSampleWork;
+    const std::uint64_t scans = (platform::kJpegWorkBudget - output) / perScan;
     craftedjpeg::Frame frame{.width = 2048, .height = 2048, .progressive = true, .coding = coding};
     std::vector<craftedjpeg::Scan> script(scans);
     std::minstd_rand random(7);
@@ -81,13 +83,30 @@ void BM_RandomScans(benchmark::State& state, Coding coding, Band band)
     decode(state, craftedjpeg::build(frame, script));
 }
 
+// Four components, one sampled 3x3, which libjpeg brings to full size on its slow path, at the
+// largest size the budget allows; random data in the three small ones' scans.
+void BM_OddSampling(benchmark::State& state)
+{
+    craftedjpeg::Frame frame{.width = 2900, .height = 2900, .progressive = false, .coding = Coding::Huffman,
+                             .components = {{1}, {2}, {3}, {4, 3, 3}}};
+    std::vector<craftedjpeg::Scan> scans;
+    std::minstd_rand random(3);
+    for (const std::uint8_t c : {0, 1, 2}) {
+        craftedjpeg::Scan s{.components = {c}, .se = 63, .data = Bytes(200000)};
+        for (auto& b : s.data)
+            b = std::uint8_t(random());
+        scans.push_back(s);
+    }
+    decode(state, craftedjpeg::build(frame, scans));
+}
+
 constexpr Band kDc{};
 constexpr Band kAcFirst{1, 63, 0, 0};
 constexpr Band kAcRefine{1, 63, 1, 0};
 
 BENCHMARK(BM_ShippedFigure80x80Progressive)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HonestPhotograph, progressive_2304x1728, 2304, 1728, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HonestPhotograph, baseline_3840x2880, 3840, 2880, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HonestPhotograph, progressive_2048x1536, 2048, 1536, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HonestPhotograph, baseline_3072x2304, 3072, 2304, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HonestPhotograph, baseline_8192x2048_refused, 8192, 2048, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EmptyScans, grey_arithmetic_dc, false, Coding::Arithmetic, kDc)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EmptyScans, colour_arithmetic_dc, true, Coding::Arithmetic, kDc)->Unit(benchmark::kMillisecond);
@@ -97,6 +116,7 @@ BENCHMARK_CAPTURE(BM_EmptyScans, grey_arithmetic_ac_refine, false, Coding::Arith
 BENCHMARK_CAPTURE(BM_RandomScans, huffman_ac_refine, Coding::Huffman, kAcRefine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RandomScans, arithmetic_ac_first, Coding::Arithmetic, kAcFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RandomScans, huffman_dc, Coding::Huffman, kDc)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OddSampling)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

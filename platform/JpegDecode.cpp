@@ -60,13 +60,16 @@ void noteWarning(j_common_ptr cinfo, int level)
         static_cast<Decoder*>(cinfo->client_data)->endOfData = true;
 }
 
-// Work of turning the decoded blocks into pixels, once for the whole picture.
+// Work of turning the decoded blocks into pixels, once for the whole picture: every
+// block's inverse transform, then every sample of every component brought to full size
+// and converted (subsampled components cost as much here as full-size ones).
 std::uint64_t outputWork(j_decompress_ptr cinfo)
 {
     std::uint64_t blocks = 0;
     for (int i = 0; i < cinfo->num_components; ++i)
         blocks += std::uint64_t(cinfo->comp_info[i].width_in_blocks) * cinfo->comp_info[i].height_in_blocks;
-    return blocks * kJpegOutputWork;
+    const std::uint64_t samples = std::uint64_t(cinfo->image_width) * cinfo->image_height * std::uint64_t(cinfo->num_components);
+    return blocks * kJpegTransformWork + samples * kJpegSampleWork;
 }
 
 // Called before every row of every scan. libjpeg-turbo has no scan limit of its

@@ -18,14 +18,16 @@ namespace platform {
 QImage decodeJpegFile(const std::string& path);
 QImage decodeJpegData(const unsigned char* data, std::size_t size);
 
-// The decoding work a JPEG file may ask for, in coefficient-sized steps. Each scan
-// costs, for every block it goes through, kJpegBlockWork plus the coefficients of
-// its band (even a scan without data goes through every block); turning the blocks
-// into pixels costs kJpegOutputWork per block. One step takes at most about 3 ns
-// here (refinement scans of random data), so the budget holds a picture to about
-// 0.15 s, and leaves room for a 4 Mpixel progressive or 11 Mpixel baseline colour photograph.
+// The decoding work a JPEG file may ask for, in steps of about one coefficient. Each scan
+// costs, for every block it goes through, kJpegBlockWork plus the coefficients of its band
+// (even a scan without data goes through every block). Turning the blocks into pixels costs
+// kJpegTransformWork per block and kJpegSampleWork per pixel of every component. A step takes
+// at most about 3 ns here (refinement scans of random data, CMYK with odd sampling factors),
+// so the budget holds any file to about 0.15 s, and leaves room for a 3 Mpixel progressive or
+// a 7 Mpixel baseline colour photograph.
 inline constexpr std::uint64_t kJpegBlockWork = 48;
-inline constexpr std::uint64_t kJpegOutputWork = 64;
+inline constexpr std::uint64_t kJpegTransformWork = 16;
+inline constexpr std::uint64_t kJpegSampleWork = 1;
 inline constexpr std::uint64_t kJpegWorkBudget = 48'000'000;
 
 // Windows icon: the image with the most bits per pixel among those of the

@@ -4,6 +4,8 @@
 #include "platform/Exceptions.h"
 #include "platform/PictureDecode.h"
 
+#include "support/CraftedJpeg.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,8 +19,20 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
+// As the JPEG fuzzer reads its input: a file when it starts with SOI, else a recipe for one.
+Bytes jpegOf(const Bytes& input)
+{
+    if (input.size() >= 2 && input[0] == 0xFF && input[1] == 0xD8)
+        return input;
+    testfiles::Choices in(input.data(), input.size());
+    return craftedjpeg::fromRecipe(in);
+}
+
+Bytes asIs(const Bytes& input) { return input; }
+
 struct Reader {
     const char* kind; // folder name under fuzz/corpus and fuzz/regressions
+    Bytes (*fileOf)(const Bytes& input);
     QImage (*decode)(const unsigned char*, std::size_t);
     const char* errorPrefix;
     friend void PrintTo(const Reader& r, std::ostream* os) { *os << r.kind; }
@@ -38,7 +52,7 @@ TEST_P(FuzzCorpus, EveryFileGivesAPictureOrTheReadersError)
             if (entry.path().extension() == ".md")
                 continue;
             std::ifstream in(entry.path(), std::ios::binary);
-            const Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const Bytes data = r.fileOf(Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
             ++files;
             try {
                 EXPECT_FALSE(r.decode(data.data(), data.size()).isNull()) << entry.path();
@@ -51,8 +65,8 @@ TEST_P(FuzzCorpus, EveryFileGivesAPictureOrTheReadersError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus,
-                         ::testing::Values(Reader{"jpeg", platform::decodeJpegData, "JPEG error #"},
-                                           Reader{"bmp", platform::decodeBmpData, "Invalid bitmap"}),
+                         ::testing::Values(Reader{"jpeg", jpegOf, platform::decodeJpegData, "JPEG error #"},
+                                           Reader{"bmp", asIs, platform::decodeBmpData, "Invalid bitmap"}),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 } // namespace

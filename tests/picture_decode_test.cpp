@@ -311,8 +311,8 @@ TEST(JpegDecode, RefusesPicturesTooLargeToShowBeforeDecoding)
         {"60000 x 60000", withFrameSize(small, 60000, 60000), JERR_IMAGE_TOO_BIG},
         {"one side over 8192", withFrameSize(small, 8193, 8), JERR_IMAGE_TOO_BIG},
         {"over 16 Mpixel", withFrameSize(small, 4097, 4096), JERR_IMAGE_TOO_BIG},
-        // Progressive files hold all coefficients at once: 78 MB here, over the decoder's cap.
-        {"progressive 4:4:4 at 13 Mpixel", withFrameSize(smallProgressive, 4096, 3200, true), JERR_NO_BACKING_STORE},
+        // Progressive files hold all coefficients at once: 69 MB here, over the decoder's cap.
+        {"progressive 4:4:4 at 11.5 Mpixel", withFrameSize(smallProgressive, 4096, 2816, true), JERR_NO_BACKING_STORE},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf([&] { return decodeJpegData(c.jpeg.data(), c.jpeg.size()); }), jpegError(c.error)) << c.what;
@@ -338,12 +338,15 @@ std::string craftedError(const Bytes& jpeg)
     return errorOf([&] { return decodeJpegData(jpeg.data(), jpeg.size()); });
 }
 
-// Grey 1024x1024 progressive: as many DC scans as the budget holds, and one more.
+// Grey 1024x1024: 16384 blocks, a million samples.
+constexpr std::uint64_t kGreyBlocks = 1024 / 8 * 1024 / 8;
+constexpr std::uint64_t kGreyOutput = kGreyBlocks * kJpegTransformWork + 1024 * 1024 * kJpegSampleWork;
+
+// As many DC scans as the budget holds, and one more.
 TEST(JpegWorkBudget, TheScanThatGoesOverIsRefused)
 {
-    const std::uint64_t blocks = 1024 / 8 * 1024 / 8;
-    const std::uint64_t perScan = blocks * (kJpegBlockWork + 1);
-    const int fits = int((kJpegWorkBudget - blocks * kJpegOutputWork) / perScan);
+    const std::uint64_t perScan = kGreyBlocks * (kJpegBlockWork + 1);
+    const int fits = int((kJpegWorkBudget - kGreyOutput) / perScan);
     ASSERT_GT(fits, 10) << "room for an ordinary scan script";
     for (const craftedjpeg::Coding coding : {craftedjpeg::Coding::Arithmetic, craftedjpeg::Coding::Huffman}) {
         const char* name = coding == craftedjpeg::Coding::Huffman ? "Huffman" : "arithmetic";
@@ -357,9 +360,8 @@ TEST(JpegWorkBudget, TheScanThatGoesOverIsRefused)
 // A band costs its coefficients: fewer full-band scans fit than DC ones.
 TEST(JpegWorkBudget, WideBandsCostMore)
 {
-    const std::uint64_t blocks = 1024 / 8 * 1024 / 8;
-    const std::uint64_t left = kJpegWorkBudget - blocks * kJpegOutputWork - blocks * (kJpegBlockWork + 1);
-    const int fits = 1 + int(left / (blocks * (kJpegBlockWork + 63)));
+    const std::uint64_t left = kJpegWorkBudget - kGreyOutput - kGreyBlocks * (kJpegBlockWork + 1);
+    const int fits = 1 + int(left / (kGreyBlocks * (kJpegBlockWork + 63)));
     const craftedjpeg::Band refine{1, 63, 1, 0};
     const Bytes within = craftedjpeg::emptyScanFlood(false, fits, craftedjpeg::Coding::Arithmetic, refine, 1024, 1024);
     const Bytes over = craftedjpeg::emptyScanFlood(false, fits + 1, craftedjpeg::Coding::Arithmetic, refine, 1024, 1024);
@@ -368,42 +370,63 @@ TEST(JpegWorkBudget, WideBandsCostMore)
 }
 
 // Small files that declare the largest frame and then a thousand scans without data, which took
-// seconds each; they are refused at their third scan.
+// seconds each: grey ones are refused at their third scan, colour ones before any.
 TEST(JpegWorkBudget, ThousandEmptyScansOverTheLargestFrameAreRefused)
 {
     const struct {
         const char* what;
         Bytes jpeg;
+        int error;
     } cases[] = {
-        {"grey, arithmetic", craftedjpeg::emptyScanFlood(false, 999)},
-        {"colour 4:2:0, arithmetic", craftedjpeg::emptyScanFlood(true, 999)},
-        {"grey, Huffman", craftedjpeg::emptyScanFlood(false, 999, craftedjpeg::Coding::Huffman)},
-        {"colour, refinement bands", craftedjpeg::emptyScanFlood(true, 999, craftedjpeg::Coding::Arithmetic, {1, 63, 1, 0})},
+        {"grey, arithmetic", craftedjpeg::emptyScanFlood(false, 999), JERR_BAD_PROGRESSION},
+        {"grey, Huffman", craftedjpeg::emptyScanFlood(false, 999, craftedjpeg::Coding::Huffman), JERR_BAD_PROGRESSION},
+        {"grey, refinement bands", craftedjpeg::emptyScanFlood(false, 999, craftedjpeg::Coding::Arithmetic, {1, 63, 1, 0}),
+         JERR_BAD_PROGRESSION},
+        {"colour 4:2:0, arithmetic", craftedjpeg::emptyScanFlood(true, 999), JERR_IMAGE_TOO_BIG},
+        {"colour 4:2:0 at half the width", craftedjpeg::emptyScanFlood(true, 999, craftedjpeg::Coding::Arithmetic, {}, 4096),
+         JERR_BAD_PROGRESSION},
     };
     for (const auto& c : cases) {
         EXPECT_LT(c.jpeg.size(), 15000u) << c.what;
-        EXPECT_EQ(craftedError(c.jpeg), jpegError(JERR_BAD_PROGRESSION)) << c.what;
+        EXPECT_EQ(craftedError(c.jpeg), jpegError(c.error)) << c.what;
     }
 }
 
+// Within the pixel limit, but turning the blocks into pixels alone is over the budget.
 TEST(JpegWorkBudget, APictureTooMuchWorkOnItsOwnIsRefusedAtOnce)
 {
-    const Bytes small = quadrantJpeg(16, 16, false);
-    const Bytes smallProgressive = quadrantJpeg(16, 16, true);
-    // Within the pixel limit, but four full-size components: turning them into pixels alone is over.
     const craftedjpeg::Frame cmyk{.width = 8192, .height = 2048, .progressive = false,
                                   .coding = craftedjpeg::Coding::Huffman, .components = {{1}, {2}, {3}, {4}}};
     const craftedjpeg::Scan all{.components = {0, 1, 2, 3}, .se = 63, .data = {}};
-    EXPECT_EQ(craftedError(craftedjpeg::build(cmyk, {all})), jpegError(JERR_IMAGE_TOO_BIG));
-    // Baseline 8192x2048 colour: its one scan goes over.
-    EXPECT_EQ(craftedError(withFrameSize(small, 8192, 2048)), jpegError(JERR_IMAGE_TOO_BIG));
-    EXPECT_EQ(craftedError(withFrameSize(smallProgressive, 8192, 2048)), jpegError(JERR_BAD_PROGRESSION));
+    const struct {
+        const char* what;
+        Bytes jpeg;
+    } cases[] = {
+        {"CMYK 8192x2048", craftedjpeg::build(cmyk, {all})},
+        {"colour 8192x2048", withFrameSize(quadrantJpeg(16, 16, false), 8192, 2048)},
+        {"colour 8192x2048 progressive", withFrameSize(quadrantJpeg(16, 16, true), 8192, 2048)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(craftedError(c.jpeg), jpegError(JERR_IMAGE_TOO_BIG)) << c.what;
+}
+
+// Found by the fuzzer: 4 components, one of them sampled 3x3, at 3084x3084. Its 199,000 blocks
+// looked cheap, but every sample of every component is brought to full size: 38 million, 0.2 s.
+TEST(JpegWorkBudget, SubsampledComponentsCostTheirFullSize)
+{
+    const craftedjpeg::Frame frame{.width = 3084, .height = 3084, .progressive = false,
+                                   .coding = craftedjpeg::Coding::Huffman,
+                                   .components = {{1}, {2}, {3}, {4, 3, 3}}};
+    std::vector<craftedjpeg::Scan> scans; // one a component, the full-size one first
+    for (const std::uint8_t c : {3, 0, 1, 2})
+        scans.push_back({.components = {c}, .se = 63, .data = {}});
+    EXPECT_EQ(craftedError(craftedjpeg::build(frame, scans)), jpegError(JERR_IMAGE_TOO_BIG));
 }
 
 // What encoders write keeps its room: large photographs, progressive and baseline.
 TEST(JpegWorkBudget, LargePhotographsStillDecode)
 {
-    for (const auto& [size, progressive] : {std::pair{QSize(2304, 1728), true}, std::pair{QSize(3840, 2880), false}}) {
+    for (const auto& [size, progressive] : {std::pair{QSize(2048, 1536), true}, std::pair{QSize(3072, 2304), false}}) {
         const Bytes jpeg = quadrantJpeg(size.width(), size.height(), progressive);
         EXPECT_EQ(decodeJpegData(jpeg.data(), jpeg.size()).size(), size) << (progressive ? "progressive" : "baseline");
     }

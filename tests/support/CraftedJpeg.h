@@ -1,6 +1,8 @@
 #pragma once
 // JPEG files put together segment by segment, for the decoder's tests, its benchmark and its
 // fuzzer: frames, scan scripts and markers that no encoder would write.
+#include "support/Choices.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -110,10 +112,10 @@ inline Bytes build(const Frame& frame, const std::vector<Scan>& scans, bool cutB
     return b;
 }
 
-// The largest frame the loader has taken in, then `scans` scans without data over every block
-// of the picture: grey, or colour at 4:2:0, which holds the most blocks the loader allows a
-// progressive file. DC scans take about 10 bytes each grey, 14 colour; the other bands, one
-// component each, 10. The first scan is always a DC one, as a progressive file must start.
+// A frame (by default the largest the loader has taken in) and `scans` scans without data
+// over every block of the picture: grey, or colour at 4:2:0. DC scans take about 10 bytes each
+// grey, 14 colour; the other bands, one component each, 10. The first scan is always a DC
+// one, as a progressive file must start.
 inline constexpr unsigned kLargestWidth = 8192;
 inline constexpr unsigned kLargestHeight = 2048;
 
@@ -142,6 +144,39 @@ inline Bytes emptyScanFlood(bool colour, int scans, Coding coding = Coding::Arit
             s.components = {std::uint8_t(i % frame.components.size())};
     }
     return build(frame, script);
+}
+
+// A file made to a recipe read from `in` (a fuzzer's bytes): mostly small frames, now and then
+// up to the limits and beyond, any sampling factors, up to 16 scans of any band and data.
+inline Bytes fromRecipe(testfiles::Choices& in)
+{
+    Frame frame;
+    // Mostly small pictures, now and then up to the limits and beyond.
+    frame.width = in.flag() ? 1 + in.below(64) : in.u16();
+    frame.height = in.flag() ? 1 + in.below(64) : in.u16();
+    frame.progressive = in.flag();
+    frame.coding = in.flag() ? Coding::Arithmetic : Coding::Huffman;
+    frame.restartInterval = in.flag() ? in.below(8) : 0;
+    frame.components.clear();
+    const unsigned count = 1 + in.below(4);
+    for (unsigned i = 0; i < count; ++i) {
+        const std::uint8_t sampling = in.byte();
+        frame.components.push_back({std::uint8_t(1 + i), std::uint8_t(1 + (sampling & 3)), std::uint8_t(1 + (sampling >> 2 & 3))});
+    }
+    std::vector<Scan> scans(1 + in.below(16));
+    for (Scan& s : scans) {
+        const unsigned n = 1 + in.below(count);
+        const unsigned first = in.below(count);
+        for (unsigned i = 0; i < n; ++i)
+            s.components.push_back(std::uint8_t((first + i) % count));
+        s.ss = in.below(64);
+        s.se = std::uint8_t(s.ss + in.below(64 - s.ss));
+        const std::uint8_t approx = in.byte();
+        s.ah = approx >> 4 & 0x0F;
+        s.al = approx & 0x0F;
+        s.data = in.bytes(in.u16());
+    }
+    return build(frame, scans, in.flag());
 }
 
 } // namespace craftedjpeg
