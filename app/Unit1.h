@@ -11,18 +11,19 @@ class TForm1 : public platform::TForm {
 public:
     TForm1();
 
-    platform::TPanel* Panel1;
-    platform::TImage* Image1;
-    platform::TImage* Image4;
-    platform::TImage* Image2;
-    platform::TImage* Image3;
-    platform::TImage* Image5;
-    platform::TLabel* Label4;
-    platform::TLabel* Label5;
-    platform::TLabel* Label6;
-    platform::TLabel* Label7;
-    platform::TLabel* Label3;
-    platform::TTimer* Timer1;
+    // Filled by the layout table (Form1Layout.cpp).
+    platform::TPanel* Panel1 = nullptr;   // the black card
+    platform::TImage* Image1 = nullptr;   // corner balls
+    platform::TImage* Image4 = nullptr;
+    platform::TImage* Image2 = nullptr;
+    platform::TImage* Image3 = nullptr;
+    platform::TImage* Image5 = nullptr;   // title picture
+    platform::TLabel* Label4 = nullptr;   // the maker's name, one letter each
+    platform::TLabel* Label5 = nullptr;
+    platform::TLabel* Label6 = nullptr;
+    platform::TLabel* Label7 = nullptr;
+    platform::TLabel* Label3 = nullptr;   // legal notice
+    platform::TTimer* Timer1 = nullptr;   // shows the viewer after 5500 ms
 
     void FormCreate(platform::TObject* Sender);
     void Timer1Timer(platform::TObject* Sender);

@@ -20,6 +20,7 @@ QAccessible::Role roleFor(const char* role)
         {"graphic", QAccessible::Graphic}, {"image", QAccessible::Graphic}, {"label", QAccessible::StaticText},
         {"edit", QAccessible::EditableText}, {"list", QAccessible::List}, {"button", QAccessible::PushButton},
         {"panel", QAccessible::Pane}, {"separator", QAccessible::Separator},
+        {"window", QAccessible::Window}, {"dialog", QAccessible::Dialog},
     };
     for (const Pair& p : pairs)
         if (std::strcmp(p.name, role) == 0) return p.role;
@@ -39,7 +40,7 @@ public:
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
-    if (!w || w->isWindow()) return nullptr;
+    if (!w) return nullptr;
     const QVariant role = w->property("talveroRole");
     // Our edits and buttons are Qt's own and describe themselves.
     if (!role.isValid() || w->inherits("QLineEdit") || w->inherits("QPushButton")) return nullptr;

@@ -33,7 +33,7 @@ private:
 
 TButton::TButton(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
 {
-    attachWidget(new ButtonWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<ButtonWidget>(*this, parentWidget()));
     widget()->setFont(toQFont(Font()));
 }
 

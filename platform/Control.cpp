@@ -115,10 +115,28 @@ TControl::~TControl()
         auto& c = parent_->children_;
         c.erase(std::remove(c.begin(), c.end(), this), c.end());
     }
+    delete widget_;
 }
 
-void TControl::attachWidget(QWidget* w)
+TWinControl::~TWinControl()
 {
+    for (TControl* c : children_) {
+        c->parent_ = nullptr;
+        if (c->widget_) {
+            c->widget_->hide();
+            c->widget_->setParent(nullptr);
+        }
+    }
+}
+
+QWidget* TControl::parentWidget() const
+{
+    return parent_ ? parent_->widget() : nullptr;
+}
+
+void TControl::attachWidget(std::unique_ptr<QWidget> owned)
+{
+    QWidget* w = owned.release();
     widget_ = w;
     w->setObjectName(QString::fromStdString(Name));
     w->setGeometry(left_, top_, width_, height_);
@@ -201,13 +219,18 @@ void TControl::invalidate()
     if (widget_) widget_->update();
 }
 
-void TControl::updateAccessibleName()
+std::string TControl::accessibleName() const
 {
-    if (!widget_) return;
     std::string name = accessibleText();
     if (name.empty()) name = hint_;
     if (name.empty()) name = Name;
-    widget_->setAccessibleName(QString::fromStdString(name));
+    return name;
+}
+
+void TControl::updateAccessibleName()
+{
+    if (!widget_) return;
+    widget_->setAccessibleName(QString::fromStdString(accessibleName()));
     widget_->setAccessibleDescription(QString::fromStdString(hint_));
 }
 

@@ -81,12 +81,17 @@ public:
     virtual std::string accessibleText() const { return {}; }
 
 protected:
-    // Subclasses create their widget and hand it over here, once, in their constructor.
-    void attachWidget(QWidget* w);
+    // Subclasses create their widget and hand it over here, once, in their constructor; the control
+    // owns it from then on and deletes it when it dies.
+    void attachWidget(std::unique_ptr<QWidget> w);
+    // Where a child control's widget goes: this control's parent's widget.
+    QWidget* parentWidget() const;
     void invalidate();
     virtual void fontChanged() {}
     virtual void colorChanged() {}
     void updateAccessibleName();
+    // What a screen reader calls the control.
+    virtual std::string accessibleName() const;
 
 private:
     friend class TWinControl;
@@ -107,6 +112,8 @@ private:
 class TWinControl : public TControl {
 public:
     using TControl::TControl;
+    // A child that outlives its parent is left without one rather than pointing at freed memory.
+    ~TWinControl() override;
     const std::vector<TControl*>& Controls() const { return children_; }
     // Client size: the area children are placed in.
     virtual int ClientWidth() const { return Width(); }

@@ -74,7 +74,7 @@ EditWidget* edit(const TEdit& e) { return static_cast<EditWidget*>(e.widget()); 
 TEdit::TEdit(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
 {
     setColor(clWhite);
-    attachWidget(new EditWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<EditWidget>(*this, parentWidget()));
     widget()->setFont(toQFont(Font()));
     applyColors();
 }

@@ -93,13 +93,14 @@ void setModalHook(std::function<void(TForm&)> hook)
 TForm::TForm(const FormSpec& design, std::string name)
     : TWinControl(nullptr, std::move(name)), caption_(design.caption), border_(design.border), position_(design.position)
 {
-    auto* w = new FormWidget(*this, flagsFor(design));
+    auto owned = std::make_unique<FormWidget>(*this, flagsFor(design));
+    FormWidget* w = owned.get();
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->setWindowTitle(QString::fromStdString(caption_));
     w->setFont(toQFont(Font()));
     if (design.showIcon) w->setWindowIcon(programIcon());
     TControl::setBounds(design.left, design.top, design.clientWidth + frameWidth(), design.clientHeight + frameHeight());
-    attachWidget(w);
+    attachWidget(std::move(owned));
     w->setFixedSize(design.clientWidth, design.clientHeight);
     w->move(design.left, design.top);
     TControl::setVisible(false);
@@ -107,9 +108,11 @@ TForm::TForm(const FormSpec& design, std::string name)
     setColor(design.color);
 }
 
-TForm::~TForm()
+TForm::~TForm() = default;
+
+std::string TForm::accessibleName() const
 {
-    delete widget();
+    return caption_;
 }
 
 void TForm::created()

@@ -66,6 +66,13 @@ public:
     // The controls that take the keyboard focus, in tab order; the first shown one has it at first show.
     void setTabControls(std::vector<TControl*> controls) { tabControls_ = std::move(controls); }
 
+    // Dialogs announce themselves as dialogs, the rest as ordinary windows.
+    const char* accessibleRole() const override { return border_ == TBorderStyle::bsDialog ? "dialog" : "window"; }
+
+protected:
+    // A window is known by its caption, as on every desktop; without one it has no name.
+    std::string accessibleName() const override;
+
 private:
     void placeOnShow();
     void doClose(TCloseAction& action);

@@ -8,7 +8,7 @@ namespace platform {
 
 TImage::TImage(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
 {
-    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<ControlWidget>(*this, parentWidget()));
     picture_.OnChange = [this] { pictureChanged(); };
 }
 

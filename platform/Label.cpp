@@ -9,7 +9,7 @@ namespace platform {
 
 TLabel::TLabel(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
 {
-    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<ControlWidget>(*this, parentWidget()));
     widget()->setFont(toQFont(Font()));
     fit();
 }

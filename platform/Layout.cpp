@@ -17,6 +17,17 @@
 
 namespace platform {
 
+ComponentSet::~ComponentSet()
+{
+    while (!owned_.empty()) owned_.pop_back();
+}
+
+TObject* ComponentSet::find(const std::string& name) const
+{
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
 void ComponentSet::add(std::unique_ptr<TObject> c)
 {
     byName_[c->Name] = c.get();
@@ -27,7 +38,7 @@ namespace {
 
 std::unique_ptr<TObject> make(const ControlRow& r, TWinControl* parent)
 {
-    switch (r.kind) {
+    switch (r.into.kind) {
     case Kind::Panel: {
         auto p = std::make_unique<TPanel>(parent, r.name);
         p->setBevels(r.bevelOuter, r.bevelInner);
@@ -132,8 +143,13 @@ void buildLayout(TForm& form, std::span<const ControlRow> rows, ComponentSet& ou
 {
     std::vector<std::pair<int, TControl*>> stops;
     for (const ControlRow& r : rows) {
-        TWinControl* parent = r.parent ? out.get<TWinControl>(r.parent) : &form;
+        TWinControl* parent = &form;
+        if (r.parent) {
+            parent = dynamic_cast<TWinControl*>(out.find(r.parent));
+            if (!parent) throw std::logic_error(std::string("layout row ") + r.name + " lies on no panel " + r.parent);
+        }
         auto made = make(r, parent);
+        r.into.store(form, made.get(), r.index);
         if (auto* c = dynamic_cast<TControl*>(made.get())) {
             apply(r, *c);
             if (r.tabOrder >= 0) stops.emplace_back(r.tabOrder, c);

@@ -6,6 +6,8 @@
 #include "platform/Object.h"
 #include "platform/Shape.h"
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <span>
@@ -16,14 +18,76 @@
 namespace platform {
 
 class TForm;
+class TPanel;
+class TBevel;
+class TLabel;
+class TEdit;
+class TListBox;
+class TSpeedButton;
+class TButton;
+class TImage;
+class TTimer;
+class TMediaPlayer;
 
 enum class Kind { Panel, Label, Edit, ListBox, SpeedButton, Button, Shape, Image, Bevel, Timer, MediaPlayer };
+
+// The kind of component a window member of type T* holds; a member of any other type does not compile.
+template <class T> struct KindOf;
+#define TALVERO_KIND(Type, k) \
+    template <> struct KindOf<Type> { static constexpr Kind value = Kind::k; };
+TALVERO_KIND(TPanel, Panel)
+TALVERO_KIND(TLabel, Label)
+TALVERO_KIND(TEdit, Edit)
+TALVERO_KIND(TListBox, ListBox)
+TALVERO_KIND(TSpeedButton, SpeedButton)
+TALVERO_KIND(TButton, Button)
+TALVERO_KIND(TShape, Shape)
+TALVERO_KIND(TImage, Image)
+TALVERO_KIND(TBevel, Bevel)
+TALVERO_KIND(TTimer, Timer)
+TALVERO_KIND(TMediaPlayer, MediaPlayer)
+#undef TALVERO_KIND
+
+// The window member a row fills, and so the kind of component the row makes.
+struct MemberSlot {
+    Kind kind;
+    void (*store)(TForm& form, TObject* made, std::size_t index);
+};
+
+namespace detail {
+template <class M> struct MemberOf;
+template <class F, class T> struct MemberOf<T* F::*> {
+    using Form = F;
+    using Type = T;
+    static void store(F& form, T* F::*m, T* made, std::size_t) { form.*m = made; }
+};
+template <class F, class T, std::size_t N> struct MemberOf<std::array<T*, N> F::*> {
+    using Form = F;
+    using Type = T;
+    static void store(F& form, std::array<T*, N> F::*m, T* made, std::size_t i) { (form.*m).at(i) = made; }
+};
+} // namespace detail
+
+// `into<&TForm2::Shape13>()`: the row's component is stored in Form2's Shape13. For an array member
+// the row's `index` picks the element.
+template <auto Member>
+constexpr MemberSlot into()
+{
+    using M = detail::MemberOf<decltype(Member)>;
+    return {KindOf<typename M::Type>::value, [](TForm& form, TObject* made, std::size_t index) {
+                M::store(static_cast<typename M::Form&>(form), Member, static_cast<typename M::Type*>(made), index);
+            }};
+}
+
+// A row's first two fields from the member alone: `{TALVERO_MEMBER(TForm2, Shape13), .left = ...}`.
+#define TALVERO_MEMBER(Form, member) .name = #member, .into = ::platform::into<&Form::member>()
 
 inline constexpr TColor clDefault = 0x1FFFFFFF;  // keep the kind's own colour
 
 struct ControlRow {
     const char* name;
-    Kind kind;
+    MemberSlot into;
+    std::size_t index = 0;            // the element of an array member
     int left = 0, top = 0, width = 0, height = 0;
     const char* parent = nullptr;     // a panel of the same table; none: the window
     const char* caption = nullptr;    // label and button caption
@@ -51,17 +115,16 @@ struct ControlRow {
     bool enabled = true;
 };
 
-// The components a table made, by name; the window owns them.
+// The components a table made; the window owns them. They die newest first, so a control
+// always goes before the panel it lies on.
 class ComponentSet {
 public:
-    template <class T>
-    T* get(const std::string& name) const
-    {
-        auto it = byName_.find(name);
-        T* p = it == byName_.end() ? nullptr : dynamic_cast<T*>(it->second);
-        if (!p) throw std::logic_error("layout has no component " + name + " of that kind");
-        return p;
-    }
+    ComponentSet() = default;
+    ~ComponentSet();
+    ComponentSet(const ComponentSet&) = delete;
+    ComponentSet& operator=(const ComponentSet&) = delete;
+
+    TObject* find(const std::string& name) const;
     void add(std::unique_ptr<TObject> c);
     // Controls that take the keyboard focus, in tab order.
     std::vector<TControl*> tabOrder;
@@ -71,6 +134,7 @@ private:
     std::map<std::string, TObject*> byName_;
 };
 
+// Makes every row's component, stores it in the row's member of `form`, and gives `out` its ownership.
 void buildLayout(TForm& form, std::span<const ControlRow> rows, ComponentSet& out);
 
 } // namespace platform

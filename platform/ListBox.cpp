@@ -50,7 +50,7 @@ private:
 TListBox::TListBox(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name))
 {
     setColor(clWhite);
-    attachWidget(new ListWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<ListWidget>(*this, parentWidget()));
 }
 
 void TListBox::setItems(std::vector<std::string> items)

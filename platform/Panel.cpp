@@ -8,7 +8,7 @@ namespace platform {
 
 TPanel::TPanel(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name))
 {
-    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<ControlWidget>(*this, parentWidget()));
 }
 
 void TPanel::setBevels(TBevelCut outer, TBevelCut inner, int width)
@@ -35,7 +35,7 @@ void TPanel::paint(QPainter& p)
 
 TBevel::TBevel(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
 {
-    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<ControlWidget>(*this, parentWidget()));
 }
 
 void TBevel::setShape(TBevelShape s, TBevelCut style)

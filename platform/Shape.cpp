@@ -11,7 +11,7 @@ namespace platform {
 TShape::TShape(TWinControl* parent, std::string name, TShapeType shape)
     : TControl(parent, std::move(name)), shape_(shape)
 {
-    attachWidget(new ControlWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<ControlWidget>(*this, parentWidget()));
 }
 
 void TShape::setBrushColor(TColor c)

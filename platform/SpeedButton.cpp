@@ -26,7 +26,7 @@ private:
 
 TSpeedButton::TSpeedButton(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
 {
-    attachWidget(new SpeedButtonWidget(*this, parent ? parent->widget() : nullptr));
+    attachWidget(std::make_unique<SpeedButtonWidget>(*this, parentWidget()));
 }
 
 void TSpeedButton::setCaption(const std::string& c)

@@ -94,6 +94,11 @@ void fireDueTimers()
     rearm();
 }
 
+std::size_t enabledTimerCount()
+{
+    return active.size();
+}
+
 void VirtualClock::advance(double ms)
 {
     const std::int64_t target = now_ + std::int64_t(ms * 1000.0 + 0.5);

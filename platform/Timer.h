@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace platform {
@@ -64,6 +65,9 @@ Clock& clock();
 
 // Delivers the ticks due now. Called by the clock.
 void fireDueTimers();
+
+// How many timers are enabled now; a long run shows whether they pile up.
+std::size_t enabledTimerCount();
 
 // Shortest real period: the desktop's 64 Hz system tick.
 inline constexpr std::int64_t TimerResolutionMicros = 15625;

@@ -11,6 +11,8 @@ packages=(
   libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
   xvfb xauth xdotool x11-utils
   fonts-wine fonts-liberation sound-theme-freedesktop
+  pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests
+  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus
   clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
 )
 

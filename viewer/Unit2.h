@@ -15,54 +15,55 @@ class TForm2 : public platform::TForm {
 public:
     TForm2();
 
-    platform::TImage* Image2;
-    platform::TShape* Shape6;
-    platform::TShape* Shape11;
-    platform::TShape* Shape7;
-    platform::TShape* Shape8;
-    platform::TShape* Shape9;
-    platform::TLabel* Label1;
-    platform::TImage* Image1;
-    platform::TShape* Shape10;
-    platform::TShape* Shape12;
-    platform::TMediaPlayer* MediaPlayer1;
-    platform::TSpeedButton* SpeedButton3;
-    platform::TShape* Shape18;
-    platform::TSpeedButton* SpeedButton1;
-    platform::TSpeedButton* SpeedButton2;
-    platform::TSpeedButton* SpeedButton4;
-    platform::TListBox* ListBox1;
-    platform::TEdit* Edit1;
-    platform::TLabel* Label7;
-    platform::TEdit* Edit2;
-    platform::TLabel* Label8;
-    platform::TEdit* Edit3;
-    platform::TShape* Shape1;
-    platform::TShape* Shape2;
-    platform::TShape* Shape3;
-    platform::TShape* Shape4;
-    platform::TShape* Shape5;
-    platform::TLabel* Label2;
-    platform::TLabel* Label3;
-    platform::TLabel* Label4;
-    platform::TLabel* Label5;
-    platform::TLabel* Label6;
-    platform::TShape* Shape13;
-    platform::TShape* Shape14;
-    platform::TShape* Shape15;
-    platform::TShape* Shape16;
-    platform::TShape* Shape19;
-    platform::TShape* Shape20;
-    platform::TSpeedButton* SpeedButton5;
-    platform::TSpeedButton* SpeedButton6;
-    platform::TTimer* Timer1;
-    platform::TTimer* Timer2;
-    platform::TTimer* Timer3;
-    platform::TTimer* Timer4;
-    platform::TTimer* Timer5;
-    platform::TTimer* Timer6;
-    platform::TTimer* Timer7;
-    platform::TTimer* Timer8;
+    // Filled by the layout table (Form2Layout.cpp), which names each of them once.
+    platform::TImage* Image2 = nullptr;        // the device's face, closed or open
+    platform::TShape* Shape6 = nullptr;        // lens ring
+    platform::TShape* Shape11 = nullptr;       // lens lamp
+    platform::TShape* Shape7 = nullptr;        // red light
+    platform::TShape* Shape8 = nullptr;        // yellow light
+    platform::TShape* Shape9 = nullptr;        // green light
+    platform::TLabel* Label1 = nullptr;        // list label on the screen
+    platform::TImage* Image1 = nullptr;        // creature picture
+    platform::TShape* Shape10 = nullptr;       // entry lamp
+    platform::TShape* Shape12 = nullptr;       // music lamp
+    platform::TMediaPlayer* MediaPlayer1 = nullptr;
+    platform::TSpeedButton* SpeedButton3 = nullptr;  // pad: up arm, no action
+    platform::TShape* Shape18 = nullptr;       // green pad: read-me
+    platform::TSpeedButton* SpeedButton1 = nullptr;  // pad: back
+    platform::TSpeedButton* SpeedButton2 = nullptr;  // pad: next
+    platform::TSpeedButton* SpeedButton4 = nullptr;  // pad: down arm, no action
+    platform::TListBox* ListBox1 = nullptr;
+    platform::TEdit* Edit1 = nullptr;          // hidden copy of the list label on display
+    platform::TLabel* Label7 = nullptr;        // "Tipo :"
+    platform::TEdit* Edit2 = nullptr;          // type text
+    platform::TLabel* Label8 = nullptr;        // "Evolui para :"
+    platform::TEdit* Edit3 = nullptr;          // evolution text
+    platform::TShape* Shape1 = nullptr;        // rating lamps: power,
+    platform::TShape* Shape2 = nullptr;        //   attack,
+    platform::TShape* Shape3 = nullptr;        //   defence,
+    platform::TShape* Shape4 = nullptr;        //   speed,
+    platform::TShape* Shape5 = nullptr;        //   special
+    platform::TLabel* Label2 = nullptr;        // the lamps' letters P, A, D, V, E
+    platform::TLabel* Label3 = nullptr;
+    platform::TLabel* Label4 = nullptr;
+    platform::TLabel* Label5 = nullptr;
+    platform::TLabel* Label6 = nullptr;
+    platform::TShape* Shape13 = nullptr;       // panel: search
+    platform::TShape* Shape14 = nullptr;       // panel: icon gallery
+    platform::TShape* Shape15 = nullptr;       // panel: exit
+    platform::TShape* Shape16 = nullptr;       // panel: About box
+    platform::TShape* Shape19 = nullptr;       // music on
+    platform::TShape* Shape20 = nullptr;       // music off
+    platform::TSpeedButton* SpeedButton5 = nullptr;  // "<<" first entry
+    platform::TSpeedButton* SpeedButton6 = nullptr;  // ">>" last entry
+    platform::TTimer* Timer1 = nullptr;        // light chain, first link; sets DeviceOpen
+    platform::TTimer* Timer2 = nullptr;        // light chain
+    platform::TTimer* Timer3 = nullptr;        // light chain
+    platform::TTimer* Timer4 = nullptr;        // light chain
+    platform::TTimer* Timer5 = nullptr;        // music loop watcher
+    platform::TTimer* Timer6 = nullptr;        // entry lamp blink
+    platform::TTimer* Timer7 = nullptr;        // mirrors Edit1 into Label1
+    platform::TTimer* Timer8 = nullptr;        // one-shot redisplay of the selected entry
 
     // True once the light chain has ticked after an opening; decides what a double-click on the face does.
     bool DeviceOpen = false;
@@ -88,7 +89,6 @@ public:
     void SpeedButton6Click(platform::TObject* Sender);
 
 private:
-    void bindControls();
     void wireEvents();
     void OpenDevice();
     void CloseDevice();

@@ -6,11 +6,9 @@
 # as the session would end it, and must have written nothing to stdout or stderr.
 # Usage: quiet_terminal.sh <talvero-binary> <data-folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-e2e_args "$@"
-e2e_require Xvfb xdotool
 
-e2e_start_xvfb
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+start_x
 
 # A desktop without a sound server: nothing to find, and nothing spawned to find.
 mkdir -p "$scratch/runtime"
@@ -32,7 +30,7 @@ if command -v pulseaudio >/dev/null; then
   XDG_RUNTIME_DIR=$scratch/pulse HOME=$scratch/pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 \
     --disable-shm=yes -L "module-null-sink sink_name=quiet" \
     -L "module-native-protocol-unix socket=$scratch/pulse/native auth-anonymous=1" >"$scratch/pulse.log" 2>&1 &
-  e2e_pids+=($!)
+  helper_pids="$helper_pids $!"
   for ((i = 0; i < 100; ++i)); do
     [[ -S $scratch/pulse/native ]] && break
     sleep 0.05
@@ -49,11 +47,11 @@ fi
 
 app=()
 for i in "${!names[@]}"; do
-  cp -r "$data" "$scratch/data-$i"
+  cp -r "$scratch/data" "$scratch/data-$i"
   read -r -a setup <<<"${setups[$i]}"
   (cd "$scratch/data-$i" && exec "${base[@]}" "${setup[@]}" "$binary") >"$scratch/out-$i" 2>&1 &
   app[$i]=$!
-  e2e_pids+=($!)
+  helper_pids="$helper_pids $!"
 done
 
 # The viewer shows 5.5 s after start: by then the splash, the start sound and the audio
@@ -76,7 +74,7 @@ for i in "${!names[@]}"; do
   kill -TERM "${app[$i]}" 2>/dev/null || true
   rc=0
   wait "${app[$i]}" || rc=$?
-  e2e_forget "${app[$i]}"
+  helper_pids=${helper_pids/ ${app[$i]}/}
   if ((rc != 0)); then
     echo "FAIL: ${names[$i]}: exited with status $rc" >&2
     failed=1

@@ -1,0 +1,204 @@
+# Shared by the end-to-end tests: a scratch folder, the program's own X server, waiting,
+# window lookups and a close request as a window manager sends it.
+# Sourced with the test's own arguments: <talvero-binary> <data-folder>; the test then calls
+# start_x, then start_app.
+# shellcheck shell=bash
+
+if (($# != 2)); then
+  echo "usage: $0 <talvero-binary> <data-folder>" >&2
+  exit 2
+fi
+binary=$(realpath "$1")
+data=$(realpath "$2")
+[[ -x $binary ]] || { echo "FAIL: no executable at $binary" >&2; exit 1; }
+[[ -d $data ]] || { echo "FAIL: no data folder at $data" >&2; exit 1; }
+for tool in Xvfb xdotool xprop cc; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+helper_pids=""  # servers a test starts besides X
+cleanup() {
+  local pid
+  for pid in $app_pid $helper_pids $xvfb_pid; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+t_start=0
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+since_start() { local ms=$(($(now_ms) - t_start)); printf '%d.%03d s' $((ms / 1000)) $((ms % 1000)); }
+say() { echo "[$(since_start)] $*"; }
+app_log() {
+  if [[ -s $scratch/app.log ]]; then
+    echo "---- program output ----"
+    cat "$scratch/app.log"
+    echo "------------------------"
+  fi
+}
+fail() {
+  local rc=0
+  echo "[$(since_start)] FAIL: $*" >&2
+  if [[ -n $app_pid ]] && ! app_alive; then
+    wait "$app_pid" 2>/dev/null || rc=$?
+    echo "the program had already exited with status $rc" >&2
+    app_pid=""
+  fi
+  app_log >&2
+  exit 1
+}
+app_alive() {
+  [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null &&
+    [[ $(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) != Z ]]
+}
+# X queries never wait long, even if the server is wedged.
+x() { timeout 10 "$@"; }
+
+# Client size and position of a top-level window (no window manager, so no frame).
+geometry() {
+  local X Y WIDTH HEIGHT WINDOW SCREEN
+  eval "$(x xdotool getwindowgeometry --shell "$1" 2>/dev/null)" || return 1
+  echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
+}
+# Visible windows whose name is exactly $1 (ASCII prefix $2 for the regex, then an exact compare).
+find_visible() {
+  local want=$1 pattern=$2 wid
+  for wid in $(x xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true); do
+    [[ $(x xdotool getwindowname "$wid" 2>/dev/null) == "$want" ]] && echo "$wid"
+  done
+  return 0
+}
+# Polls "$@" until it prints something, for at most $1 seconds; the output is the result.
+wait_for() {
+  local seconds=$1 out deadline
+  shift
+  deadline=$(($(now_ms) + seconds * 1000))
+  while (($(now_ms) < deadline)); do
+    out=$("$@") && [[ -n $out ]] && { echo "$out"; return 0; }
+    app_alive || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+# A WM_DELETE_WINDOW request, as a window manager's close box sends it (xdotool has none).
+cat >"$scratch/xclose.c" <<'C'
+#include <X11/Xlib.h>
+#include <stdio.h>
+#include <stdlib.h>
+int main(int argc, char **argv) {
+  if (argc != 2) return 2;
+  Display *d = XOpenDisplay(NULL);
+  if (!d) { fprintf(stderr, "xclose: cannot open display\n"); return 1; }
+  Window w = (Window)strtoul(argv[1], NULL, 0);
+  Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+  Atom del = XInternAtom(d, "WM_DELETE_WINDOW", False);
+  Atom *list = NULL;
+  int n = 0, found = 0;
+  if (XGetWMProtocols(d, w, &list, &n))
+    for (int i = 0; i < n; ++i) found |= list[i] == del;
+  if (list) XFree(list);
+  if (!found) { fprintf(stderr, "xclose: window does not take WM_DELETE_WINDOW\n"); return 1; }
+  XEvent e = {0};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = protocols;
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = (long)del;
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XSync(d, False);
+  XCloseDisplay(d);
+  return 0;
+}
+C
+cc -o "$scratch/xclose" "$scratch/xclose.c" -lX11 || fail "cannot build the window-close helper (needs libx11-dev)"
+
+# The colour of one pixel of a window, as RRGGBB: what a person sees at a lamp or a square.
+cat >"$scratch/xpixel.c" <<'C'
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdio.h>
+#include <stdlib.h>
+int main(int argc, char **argv) {
+  if (argc != 4) return 2;
+  Display *d = XOpenDisplay(NULL);
+  if (!d) { fprintf(stderr, "xpixel: cannot open display\n"); return 1; }
+  Window w = (Window)strtoul(argv[1], NULL, 0);
+  XImage *img = XGetImage(d, w, atoi(argv[2]), atoi(argv[3]), 1, 1, AllPlanes, ZPixmap);
+  if (!img) { fprintf(stderr, "xpixel: cannot read the window\n"); return 1; }
+  unsigned long p = XGetPixel(img, 0, 0);
+  printf("%06lX\n", p & 0xFFFFFF);
+  XDestroyImage(img);
+  XCloseDisplay(d);
+  return 0;
+}
+C
+cc -o "$scratch/xpixel" "$scratch/xpixel.c" -lX11 || fail "cannot build the pixel reader (needs libx11-dev)"
+pixel() { x "$scratch/xpixel" "$@"; }
+
+start_x() {
+  cp -r "$data" "$scratch/data"
+  # Own X server on a free display; it writes the display number once it accepts clients.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  xvfb_pid=$!
+  for ((i = 0; i < 300; ++i)); do
+    [[ -s $scratch/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [[ -s $scratch/display ]] || { cat "$scratch/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=":$(head -n1 "$scratch/display")"
+  echo "Xvfb on $DISPLAY"
+}
+
+# A session bus of our own with the accessibility bus on it, as a desktop has for screen readers.
+start_a11y_bus() {
+  local tool
+  for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
+  done
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid" 2>/dev/null ||
+    fail "dbus-daemon did not start"
+  helper_pids="$helper_pids $(cat "$scratch/bus.pid")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/a11y.log" 2>&1 &
+  helper_pids="$helper_pids $!"
+}
+atspi_tool=$(dirname "${BASH_SOURCE[0]}")/atspi.py
+# What the screen reader reads: `reader windows talvero`, `reader controls talvero CAPTION`.
+reader() { timeout 20 /usr/bin/python3 "$atspi_tool" "$@"; }
+# Polls until the reader's output holds the line $1 (tabs written \t), for at most $2 seconds.
+wait_line() {
+  local want=$1 seconds=$2
+  shift 2
+  has_line() { local out; out=$(reader "$@" 2>/dev/null) && grep -qxF -- "$(printf '%b' "$want")" <<<"$out" && echo yes; }
+  wait_for "$seconds" has_line "$@" >/dev/null
+}
+
+# Starts the program in the scratch data folder with the environment given as VAR=value words.
+start_app() {
+  t_start=$(now_ms)
+  (cd "$scratch/data" && exec env "$@" "$binary") >"$scratch/app.log" 2>&1 &
+  app_pid=$!
+  say "started $binary (pid $app_pid)"
+}
+
+# Waits up to 10 s for the program to end; fails unless its status is $1.
+expect_exit() {
+  local want=$1 deadline rc=0
+  deadline=$(($(now_ms) + 10000))
+  while app_alive && (($(now_ms) < deadline)); do sleep 0.05; done
+  app_alive && fail "program still running 10 s later"
+  wait "$app_pid" || rc=$?
+  app_pid=""
+  ((rc == want)) || fail "program exited with status $rc, expected $want"
+  say "program exited with status $rc"
+}

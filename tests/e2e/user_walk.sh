@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# One long walk through the program as a person would take it, under its own X server, with
+# sound going to a PulseAudio null sink (run under tests/support/pulse-null.sh) whose monitor is
+# recorded, and the windows read through the accessibility bus as a screen reader reads them.
+# It checks what a person sees (captions, positions, colours at the lamps and squares, texts),
+# hears (that an effect or a tune sounded) and gets (files in save/, what would be launched,
+# the exit status), and then the failure paths.
+# Usage: pulse-null.sh user_walk.sh <talvero-binary> <data-folder>
+set -euo pipefail
+
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+[[ -n ${PULSE_SERVER:-} ]] || fail "no PULSE_SERVER: run me under tests/support/pulse-null.sh"
+command -v parecord >/dev/null || fail "parecord is not installed (scripts/install-deps.sh)"
+start_x
+start_a11y_bus
+
+# Whatever the program hands to the desktop's opener is recorded, never opened.
+mkdir -p "$scratch/bin"
+cat >"$scratch/bin/xdg-open" <<SH
+#!/bin/sh
+printf '%s|%s\n' "\$PWD" "\$*" >>"$scratch/launched"
+SH
+chmod +x "$scratch/bin/xdg-open"
+: >"$scratch/launched"
+
+# Everything the sink plays, from now on.
+parecord --device=talvero_null.monitor --raw --format=s16le --rate=44100 --channels=2 \
+  --latency-msec=20 "$scratch/heard.raw" 2>"$scratch/parecord.log" &
+helper_pids="$helper_pids $!"
+heard_mark() { stat -c %s "$scratch/heard.raw" 2>/dev/null || echo 0; }
+# Loudest sample recorded since byte offset $1.
+peak_since() {
+  /usr/bin/python3 - "$scratch/heard.raw" "$1" <<'PY'
+import array, sys
+with open(sys.argv[1], "rb") as f:
+    f.seek(int(sys.argv[2]) // 4 * 4)
+    data = f.read()
+samples = array.array("h")
+samples.frombytes(data[: len(data) // 2 * 2])
+print(max((abs(s) for s in samples), default=0))
+PY
+}
+# Fails unless something louder than silence reached the sink since mark $1, within 3 s.
+expect_heard() {
+  local mark=$1 what=$2
+  loud() { (($(peak_since "$mark") > 500)) && echo yes; }
+  wait_for 3 loud >/dev/null || fail "$what: nothing was heard at the sound server"
+  say "heard $what"
+}
+
+viewer_name='Talvero Versão 3.01'
+start_app QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=pulseaudio \
+  PATH="$scratch/bin:$PATH"
+mark=$(heard_mark)
+
+# --- Start: the splash for 5.5 s with the start jingle, then the closed device ---------------
+splash=$(wait_for 20 find_visible Splash '^Splash$') || fail "no splash within 20 s"
+splash=$(head -n1 <<<"$splash")
+[[ $(geometry "$splash") == 257x173+* ]] || fail "the splash is $(geometry "$splash"), expected 257x173"
+expect_heard "$mark" "the start jingle"
+viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer within 30 s"
+viewer=$(head -n1 <<<"$viewer")
+closed_at() { [[ $(geometry "$viewer") == "201x315+$1+68" ]] && echo yes; }
+wait_for 10 closed_at 226 >/dev/null || fail "the closed device is $(geometry "$viewer"), expected 201x315 at 226,68"
+[[ -z $(find_visible Splash '^Splash$') ]] || fail "the splash is still up beside the viewer"
+say "closed device at 226,68"
+
+# --- Open ---------------------------------------------------------------------------------------
+# Controls by their place on the device (client coordinates: there is no window manager).
+click_at() { x xdotool mousemove --window "$viewer" "$1" "$2" click "${3:-1}" || fail "xdotool could not click at $1,$2"; }
+double_click_face() { x xdotool mousemove --window "$viewer" 180 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"; }
+colour_is() { [[ $(pixel "$viewer" "$1" "$2") == "$3" ]] && echo yes; }
+expect_colour() {  # x y RRGGBB what
+  wait_for 3 colour_is "$1" "$2" "$3" >/dev/null || fail "$4 is $(pixel "$viewer" "$1" "$2"), expected $3"
+}
+open_at() { [[ $(geometry "$viewer") == "381x315+130+68" ]] && echo yes; }
+double_click_face
+wait_for 10 open_at >/dev/null || fail "the open device is $(geometry "$viewer"), expected 381x315 at 130,68"
+expect_colour 30 36 00FFFF "the lens lamp 200 ms after opening"
+expect_colour 66 217 008000 "the music lamp"
+say "open device at 130,68, lens lamp aqua, music lamp green"
+
+# --- The list, by keyboard and through the screen reader ----------------------------------------
+list_reads() { wait_line "list\t$1\t" 10 controls talvero "$viewer_name"; }
+controls_hold() {  # line...
+  local controls line
+  controls=$(reader controls talvero "$viewer_name")
+  for line in "$@"; do
+    grep -qxF -- "$(printf '%b' "$line")" <<<"$controls" ||
+      fail "the screen reader finds no '$(printf '%b' "$line")' in the viewer; it reads: $(tr '\t\n' ' |' <<<"$controls")"
+  done
+}
+x xdotool key --window "$viewer" Right || fail "xdotool could not press Right"
+list_reads "002 - Ivysaur" || fail "the right arrow did not pick entry 002"
+controls_hold "text\tPlanta e Veneno\tPlanta e Veneno" "text\tVenusaur\tVenusaur"
+say "the list picks 002 by keyboard; its type and evolution read aloud"
+
+# --- Navigation at both ends ----------------------------------------------------------------------
+mark=$(heard_mark)
+click_at 333 288  # ">>"
+list_reads "150 - Mewtwo" || fail "'>>' did not go to the last entry"
+expect_heard "$mark" "the '>>' effect"
+click_at 144 266  # pad: next, at the end
+list_reads "150 - Mewtwo" || fail "next at the end moved away from 150"
+click_at 247 288  # "<<"
+list_reads "001 - Bulbasaur" || fail "'<<' did not go to the first entry"
+click_at 119 266  # pad: back, at the start: the highlight goes, the screen keeps 001
+screen_reads() { wait_line "label\t$1\t" 10 controls talvero "$viewer_name"; }
+screen_reads "001 - Bulbasaur" || fail "back at the start changed the entry on the screen"
+click_at 144 266
+list_reads "002 - Ivysaur" || fail "next did not step to 002"
+# The entry lamp blinks once an entry was chosen: red and maroon in turn, a second each.
+expect_colour 46 186 FF0000 "the blinking entry lamp (red phase)"
+expect_colour 46 186 800000 "the blinking entry lamp (maroon phase)"
+say "navigation: '>>' 150, next stays, '<<' 001, back keeps 001 on the screen, next 002"
+
+# --- Read-me: handed to the desktop's opener, once per press ----------------------------------------
+click_at 60 270
+click_at 60 270
+launched_twice() { (($(grep -c '|readme.txt$' "$scratch/launched") == 2)) && echo yes; }
+wait_for 5 launched_twice >/dev/null || fail "two presses of the read-me pad launched: $(cat "$scratch/launched")"
+grep -q "^$scratch/data|readme.txt$" "$scratch/launched" || fail "the read-me was not opened in the working folder: $(cat "$scratch/launched")"
+say "the read-me pad asked the desktop to open readme.txt, twice"
+
+# --- Close and reopen ---------------------------------------------------------------------------------
+sleep 0.3  # past the first tick of the light chain
+double_click_face
+wait_for 10 closed_at 229 >/dev/null || fail "the closed device is $(geometry "$viewer"), expected 201x315 at 229,68"
+expect_colour 30 36 000080 "the lens lamp of the closed device"
+double_click_face
+wait_for 10 open_at >/dev/null || fail "the device did not open again"
+list_reads "002 - Ivysaur" || fail "reopening lost the entry on display"
+say "closed at 229,68 with the lamps dim, reopened on entry 002"
+
+# --- A damaged picture: its error box, and the program goes on ---------------------------------------
+head -c 300 "$scratch/data/figuras/003.jpg" >"$scratch/data/figuras/003.part"
+mv "$scratch/data/figuras/003.part" "$scratch/data/figuras/003.jpg"
+click_at 144 266
+box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the damaged picture 003"
+box=$(head -n1 <<<"$box")
+box_text=$(reader controls talvero talvero | cut -f2 | grep -E '^JPEG error #[0-9]+\.$' || true)
+[[ -n $box_text ]] || fail "the error box does not read 'JPEG error #N.': $(reader controls talvero talvero | tr '\t\n' ' |')"
+x xdotool key Return || fail "xdotool could not press Enter"
+gone() { [[ -z $(find_visible talvero '^talvero$') ]] && echo yes; }
+wait_for 5 gone >/dev/null || fail "the error box did not close on Enter"
+say "damaged 003 reported as '$box_text'; the box closed on Enter"
+rm "$scratch/data/figuras/004.jpg"
+click_at 144 266
+box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the missing picture 004"
+reader controls talvero talvero | cut -f2 | grep -qxF "Cannot open file figuras/004.jpg." ||
+  fail "the error box does not read 'Cannot open file figuras/004.jpg.': $(reader controls talvero talvero | tr '\t\n' ' |')"
+x xdotool key Return || fail "xdotool could not press Enter"
+wait_for 5 gone >/dev/null || fail "the error box did not close on Enter"
+list_reads "004 - Charmander" || fail "the list left 004 after the missing picture"
+say "missing 004 reported as 'Cannot open file figuras/004.jpg.'; the list stays on 004"
+
+# --- A missing effect: the default sound, and the step still happens ---------------------------------
+rm "$scratch/data/sons/bleep.wav"
+mark=$(heard_mark)
+click_at 144 266
+list_reads "005 - Charmeleon" || fail "next did not step with its effect file missing"
+expect_heard "$mark" "the default sound in place of the missing effect"
+
+# --- Exit: the close box of the viewer ends the program with status 0 ---------------------------------
+"$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
+expect_exit 0
+
+# --- No audio device: the program runs, silent ---------------------------------------------------------
+start_app QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=no-such-driver
+viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer without an audio device"
+viewer=$(head -n1 <<<"$viewer")
+double_click_face
+wait_for 10 open_at >/dev/null || fail "the device did not open without an audio device"
+"$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
+expect_exit 0
+say "without an audio device the device opens and the program ends with status 0"
+echo "PASS"
