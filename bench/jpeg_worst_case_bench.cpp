@@ -53,11 +53,11 @@ void BM_HonestPhotograph(benchmark::State& state, int width, int height, bool pr
     decode(state, testfiles::encodeJpeg(pixels, width, height, 3, progressive));
 }
 
-// The largest frame whose pixels the budget allows (grey 8192x2048, colour 4096x2048), then
-// 999 scans without data.
-void BM_EmptyScans(benchmark::State& state, bool colour, Coding coding, Band band)
+// 999 scans without data over a frame whose pixels the budget allows (grey 4096x2048, colour
+// 2048x2048), and over the largest frame the loader has taken in, which it now refuses at once.
+void BM_EmptyScans(benchmark::State& state, bool colour, Coding coding, Band band, unsigned width)
 {
-    decode(state, craftedjpeg::emptyScanFlood(colour, 999, coding, band, colour ? 4096 : 8192));
+    decode(state, craftedjpeg::emptyScanFlood(colour, 999, coding, band, width));
 }
 
 // As many scans full of random data as the budget lets a 2048x2048 grey picture start.
@@ -83,15 +83,18 @@ void BM_RandomScans(benchmark::State& state, Coding coding, Band band)
     decode(state, craftedjpeg::build(frame, script));
 }
 
-// Four components, one sampled 3x3, which libjpeg brings to full size on its slow path, at the
-// largest size the budget allows; random data in the three small ones' scans.
-void BM_OddSampling(benchmark::State& state)
+// Four components, which libjpeg brings to full size and converts on its slow paths, at about
+// the largest size the budget allows: one sampled 3x3 (random data in the three small ones'
+// scans), or all full size, each in a scan of its own.
+void BM_FourComponents(benchmark::State& state, unsigned side, std::uint8_t sampling)
 {
-    craftedjpeg::Frame frame{.width = 2900, .height = 2900, .progressive = false, .coding = Coding::Huffman,
-                             .components = {{1}, {2}, {3}, {4, 3, 3}}};
+    craftedjpeg::Frame frame{.width = side, .height = side, .progressive = false, .coding = Coding::Huffman,
+                             .components = {{1}, {2}, {3}, {4, sampling, sampling}}};
     std::vector<craftedjpeg::Scan> scans;
     std::minstd_rand random(3);
-    for (const std::uint8_t c : {0, 1, 2}) {
+    for (const std::uint8_t c : {0, 1, 2, 3}) {
+        if (sampling > 1 && c == 3)
+            continue;
         craftedjpeg::Scan s{.components = {c}, .se = 63, .data = Bytes(200000)};
         for (auto& b : s.data)
             b = std::uint8_t(random());
@@ -105,18 +108,22 @@ constexpr Band kAcFirst{1, 63, 0, 0};
 constexpr Band kAcRefine{1, 63, 1, 0};
 
 BENCHMARK(BM_ShippedFigure80x80Progressive)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HonestPhotograph, progressive_2048x1536, 2048, 1536, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_HonestPhotograph, baseline_3072x2304, 3072, 2304, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HonestPhotograph, progressive_1920x1280, 1920, 1280, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_HonestPhotograph, baseline_2560x1920, 2560, 1920, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HonestPhotograph, baseline_8192x2048_refused, 8192, 2048, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmptyScans, grey_arithmetic_dc, false, Coding::Arithmetic, kDc)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmptyScans, colour_arithmetic_dc, true, Coding::Arithmetic, kDc)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmptyScans, grey_huffman_dc, false, Coding::Huffman, kDc)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmptyScans, colour_huffman_dc, true, Coding::Huffman, kDc)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_EmptyScans, grey_arithmetic_ac_refine, false, Coding::Arithmetic, kAcRefine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmptyScans, largest_grey_arithmetic_refused, false, Coding::Arithmetic, kDc, 8192)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmptyScans, grey_arithmetic_dc, false, Coding::Arithmetic, kDc, 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmptyScans, colour_arithmetic_dc, true, Coding::Arithmetic, kDc, 2048)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmptyScans, grey_huffman_dc, false, Coding::Huffman, kDc, 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmptyScans, colour_huffman_dc, true, Coding::Huffman, kDc, 2048)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmptyScans, grey_arithmetic_ac_refine, false, Coding::Arithmetic, kAcRefine, 4096)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RandomScans, huffman_ac_refine, Coding::Huffman, kAcRefine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RandomScans, arithmetic_ac_first, Coding::Arithmetic, kAcFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RandomScans, huffman_dc, Coding::Huffman, kDc)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OddSampling)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FourComponents, one_sampled_3x3, 2048, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FourComponents, cmyk_full_size, 1800, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

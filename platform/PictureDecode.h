@@ -22,12 +22,13 @@ QImage decodeJpegData(const unsigned char* data, std::size_t size);
 // costs, for every block it goes through, kJpegBlockWork plus the coefficients of its band
 // (even a scan without data goes through every block). Turning the blocks into pixels costs
 // kJpegTransformWork per block and kJpegSampleWork per pixel of every component. A step takes
-// at most about 3 ns here (refinement scans of random data, CMYK with odd sampling factors),
-// so the budget holds any file to about 0.15 s, and leaves room for a 3 Mpixel progressive or
-// a 7 Mpixel baseline colour photograph.
+// at most about 3 ns here (refinement scans of random data; CMYK and odd sampling factors,
+// which take libjpeg's slow paths, cost up to 5 ns a sample), so the budget holds any file to
+// about 0.15 s, and leaves room for a 2.5 Mpixel progressive or 5 Mpixel baseline colour
+// photograph, or 11 Mpixel of grey.
 inline constexpr std::uint64_t kJpegBlockWork = 48;
 inline constexpr std::uint64_t kJpegTransformWork = 16;
-inline constexpr std::uint64_t kJpegSampleWork = 1;
+inline constexpr std::uint64_t kJpegSampleWork = 2;
 inline constexpr std::uint64_t kJpegWorkBudget = 48'000'000;
 
 // Windows icon: the image with the most bits per pixel among those of the

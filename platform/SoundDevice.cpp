@@ -19,8 +19,7 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512; // under 12 ms: a click is heard with it
 constexpr int kEffectChannel = 0;
-// An effect plays a minute at most, so no file can make the decoder fill gigabytes.
-constexpr std::uint64_t kMaxEffectFrames = 60ull * kRate;
+constexpr std::uint64_t kMaxEffectFrames = std::uint64_t(kMaxEffectSeconds) * kRate;
 
 // One request taken up. While it sounds the audio thread updates the atomics.
 struct Slot {

@@ -314,14 +314,15 @@ TEST_F(SoundWithoutDevice, EffectsAreSilentWithoutAnError)
 
 // Found by the fuzzer: a 26 KB file at 1 Hz decoded to 55 million frames (220 MB, 3 s of the
 // audio thread's time) before the effect could start.
-TEST_F(SoundEffects, DamagedHeadersPlayAtMostAMinuteOfWhatIsThere)
+TEST_F(SoundEffects, DamagedHeadersPlayOnlyWhatIsThereAndAtMostHalfAMinute)
 {
     const struct {
         const char* what;
         std::string path;
         std::uint64_t frames;
     } cases[] = {
-        {"one hertz", dir_.write("slow.wav", wavefile::wave({.rate = 1}, Bytes(25600, 0x25))), 60ull * kRate},
+        {"one hertz", dir_.write("slow.wav", wavefile::wave({.rate = 1}, Bytes(25600, 0x25))),
+         std::uint64_t(kMaxEffectSeconds) * kRate},
         {"data size beyond the file", dir_.write("lies.wav", wavefile::wave({.rate = kRate}, Bytes(800, 0x25), 0x7FFFFFF0u)),
          400},
     };
