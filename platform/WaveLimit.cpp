@@ -25,22 +25,15 @@ struct Format {
 
 std::optional<std::vector<unsigned char>> readEffectFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    // A directory opens but has no size.
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : -1;
+    if (size < 0)
         return std::nullopt;
-    std::vector<unsigned char> bytes;
-    constexpr std::size_t kPiece = 64 * 1024;
-    while (bytes.size() < kMaxEffectFileBytes) {
-        const std::size_t have = bytes.size();
-        bytes.resize(have + std::min(kPiece, kMaxEffectFileBytes - have));
-        in.read(reinterpret_cast<char*>(bytes.data() + have), std::streamsize(bytes.size() - have));
-        bytes.resize(have + std::size_t(in.gcount()));
-        if (!in)
-            break;
-    }
-    // A directory opens but cannot be read.
-    if (in.bad() || (!in.eof() && bytes.size() < kMaxEffectFileBytes))
-        return std::nullopt;
+    std::vector<unsigned char> bytes(std::min<std::size_t>(std::size_t(size), kMaxEffectFileBytes));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(std::size_t(in.gcount()));
     return bytes;
 }
 
