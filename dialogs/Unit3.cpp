@@ -1,12 +1,66 @@
 #include "dialogs/Unit3.h"
 
+#include "dialogs/UpdatePage.h"
+#include "platform/Launcher.h"
+#include "viewer/Unit2.h"
+
+#include <string>
+
 using namespace platform;
 
 TForm3* Form3 = nullptr;
 
-const FormSpec Form3Spec = {
-    .caption = "Sobre Talvero...", .clientWidth = 255, .clientHeight = 241, .border = TBorderStyle::bsDialog,
-    .position = TPosition::poScreenCenter, .color = clBtnFace,
-};
+TForm3::TForm3() : TForm(Form3Spec, "Form3")
+{
+    buildLayout(*this, Form3Layout, components_);
+    for (std::size_t i = 1; i < Address.size(); ++i)
+        Address[i]->setLeft(Address[i - 1]->Left() + Address[i - 1]->Width());
+    wireEvents();
+}
 
-TForm3::TForm3() : TForm(Form3Spec, "Form3") {}
+// Every event of the window and its handler, in one place.
+void TForm3::wireEvents()
+{
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnMouseMove = [this](TObject* s, TShiftState k, int x, int y) { FormMouseMove(s, k, x, y); };
+    Label6->OnMouseMove = [this](TObject* s, TShiftState k, int x, int y) { Label6MouseMove(s, k, x, y); };
+    Label6->OnClick = [this](TObject* s) { Label6Click(s); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+}
+
+void TForm3::setLinkColor(TColor c)
+{
+    TFont f = Label6->Font();
+    if (f.color == c) return;
+    f.color = c;
+    Label6->setFont(f);
+}
+
+// Blue while the pointer is over the link; back to black only over the bare background, so
+// leaving straight onto another control or out of the box keeps it blue, also at the next opening.
+void TForm3::Label6MouseMove(TObject*, TShiftState, int, int)
+{
+    setLinkColor(clBlue);
+}
+
+void TForm3::FormMouseMove(TObject*, TShiftState, int, int)
+{
+    setLinkColor(clBlack);
+}
+
+// The box stays open; whether a browser comes up is not looked at.
+void TForm3::Label6Click(TObject*)
+{
+    shellOpen(std::string("http://") + UpdatePageAddress);
+}
+
+void TForm3::Button1Click(TObject*)
+{
+    Close();
+    Form2->Shape16->setBrushColor(clBlue);
+}
+
+void TForm3::FormClose(TObject*, TCloseAction&)
+{
+    Form2->Shape16->setBrushColor(clBlue);
+}

@@ -1,12 +1,58 @@
 #include "dialogs/Unit4.h"
 
+#include "catalogue/SearchKeyTable.h"
+#include "viewer/Unit2.h"
+
 using namespace platform;
 
 TForm4* Form4 = nullptr;
 
-const FormSpec Form4Spec = {
-    .caption = "Procurar", .clientWidth = 257, .clientHeight = 90, .border = TBorderStyle::bsDialog,
-    .position = TPosition::poScreenCenter, .color = clBtnFace,
-};
+TForm4::TForm4() : TForm(Form4Spec, "Form4")
+{
+    buildLayout(*this, Form4Layout, components_);
+    wireEvents();
+}
 
-TForm4::TForm4() : TForm(Form4Spec, "Form4") {}
+// Every event of the window and its handler, in one place.
+void TForm4::wireEvents()
+{
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    Edit1->OnKeyPress = [this](TObject* s, char& k) { Edit1KeyPress(s, k); };
+    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+}
+
+void TForm4::RunSearch()
+{
+    const int index = findSearchKey(Edit1->Text());
+    // Writing the index raises no click in the list: the caller asks for the redisplay.
+    if (index >= 0) Form2->ListBox1->setItemIndex(index);
+}
+
+// The steps both handlers share, in their order: search, focus back in the edit, empty it, close,
+// and ask the viewer to show its selection once the modal state has ended.
+void TForm4::SearchAndClose()
+{
+    RunSearch();
+    Edit1->setFocus();
+    Edit1->setText("");
+    Close();
+    Form2->Timer8->setEnabled(true);
+}
+
+void TForm4::Button1Click(TObject*)
+{
+    Form2->Shape13->setBrushColor(clBlue);
+    SearchAndClose();
+}
+
+void TForm4::Edit1KeyPress(TObject*, char& Key)
+{
+    if (Key != '\r') return;
+    SearchAndClose();
+    Form2->Shape13->setBrushColor(clBlue);
+}
+
+void TForm4::FormClose(TObject*, TCloseAction&)
+{
+    Form2->Shape13->setBrushColor(clBlue);
+}

@@ -1,12 +1,33 @@
 #pragma once
+#include "platform/Button.h"
+#include "platform/Edit.h"
 #include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Layout.h"
 
 // The search dialog: finds an entry by its name in capitals.
 class TForm4 : public platform::TForm {
 public:
     TForm4();
+
+    // Filled by the layout table (Form4Layout.cpp).
+    platform::TLabel* Label1 = nullptr;    // "Digite o nome do Pokemon:"
+    platform::TEdit* Edit1 = nullptr;      // the name, in capitals
+    platform::TButton* Button1 = nullptr;  // "Procurar"
+
+    void Button1Click(platform::TObject* Sender);
+    void Edit1KeyPress(platform::TObject* Sender, char& Key);
+    void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
+
+private:
+    void wireEvents();
+    // Moves the viewer's list to the entry whose key is the whole text of Edit1; no match changes nothing.
+    void RunSearch();
+    void SearchAndClose();
+    platform::ComponentSet components_;
 };
 
 extern TForm4* Form4;
 
 extern const platform::FormSpec Form4Spec;
+extern const std::span<const platform::ControlRow> Form4Layout;

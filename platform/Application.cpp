@@ -14,9 +14,11 @@
 #include <QTimer>
 
 #include <csignal>
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -68,10 +70,27 @@ void runGuarded(const std::function<void()>& handler)
     }
 }
 
+std::string preferredPlatform(const char* qtPlatform, const char* xDisplay, const char* waylandDisplay,
+                              const char* sessionType)
+{
+    const auto set = [](const char* v) { return v && *v; };
+    if (set(qtPlatform) || !set(xDisplay)) return {};
+    if (!set(waylandDisplay) && !(sessionType && std::string_view(sessionType) == "wayland")) return {};
+    // Wayland itself stays the fallback should the X server be gone.
+    return "xcb;wayland";
+}
+
 TApplication::TApplication(int& argc, char** argv)
 {
     quietToolkit();
-    if (!QCoreApplication::instance()) ownedToolkit_ = new QApplication(argc, argv);
+    if (!QCoreApplication::instance()) {
+        const std::string platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                                       std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
+        if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        ownedToolkit_ = new QApplication(argc, argv);
+        // The programs we start choose their own platform.
+        if (!platform.empty()) unsetenv("QT_QPA_PLATFORM");
+    }
     init();
 }
 
@@ -85,7 +104,12 @@ void TApplication::init()
     title_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
     if (title_.empty()) title_ = "talvero";
     QGuiApplication::setQuitOnLastWindowClosed(false);
+#ifdef TALVERO_APP_ID
+    // Lets the desktop match our windows with the menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TALVERO_APP_ID));
+#endif
     installProgramFonts();
+    installScaledFonts();
     QApplication::setFont(toQFont(TFont{}));
     installAccessibility();
     Application = this;

@@ -49,6 +49,12 @@ private:
 
 extern TApplication* Application;
 
+// Qt platform to start on, chosen from the environment before the toolkit starts; empty: Qt's own choice.
+// The device's geometry needs window positions, which a Wayland client cannot set: in a Wayland session
+// with an X server at hand (XWayland) the program runs on X. A platform the user names wins.
+std::string preferredPlatform(const char* qtPlatform, const char* xDisplay, const char* waylandDisplay,
+                              const char* sessionType);
+
 // The error box's text: the error's text with a full stop appended.
 std::string errorReportText(const std::string& message);
 

@@ -1,5 +1,7 @@
 #include "platform/Bevel.h"
 
+#include "platform/PixelPaint.h"
+
 #include <QPainter>
 
 namespace platform {
@@ -10,30 +12,24 @@ void drawBevelRing(QPainter& p, const QRect& r, TBevelCut cut)
     const QColor light = Qt::white, dark(128, 128, 128);
     const QColor& tl = cut == TBevelCut::bvRaised ? light : dark;
     const QColor& br = cut == TBevelCut::bvRaised ? dark : light;
-    p.setPen(tl);
-    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    p.setPen(br);
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    pixelLine(p, r.left(), r.top(), r.right() - 1, r.top(), tl);
+    pixelLine(p, r.left(), r.top(), r.left(), r.bottom() - 1, tl);
+    pixelLine(p, r.right(), r.top(), r.right(), r.bottom(), br);
+    pixelLine(p, r.left(), r.bottom(), r.right(), r.bottom(), br);
 }
 
 void drawButtonEdge(QPainter& p, const QRect& r, bool down)
 {
     if (down) {
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        pixelFrame(p, r, QColor(128, 128, 128));
         return;
     }
-    p.setPen(Qt::white);
-    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    p.setPen(Qt::black);
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
-    p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+    pixelLine(p, r.left(), r.top(), r.right() - 1, r.top(), Qt::white);
+    pixelLine(p, r.left(), r.top(), r.left(), r.bottom() - 1, Qt::white);
+    pixelLine(p, r.right(), r.top(), r.right(), r.bottom(), Qt::black);
+    pixelLine(p, r.left(), r.bottom(), r.right(), r.bottom(), Qt::black);
+    pixelLine(p, r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1, QColor(128, 128, 128));
+    pixelLine(p, r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1, QColor(128, 128, 128));
 }
 
 } // namespace platform

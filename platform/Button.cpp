@@ -4,6 +4,7 @@
 #include "platform/Guard.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace platform {
@@ -23,6 +24,15 @@ protected:
     {
         if (e->type() == QEvent::ToolTip) return routeControlEvent(owner_, *this, e);
         return QPushButton::event(e);
+    }
+    // A button with the focus takes Enter as a press, as Space, whether or not it is a default button.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(e);
     }
 
 private:

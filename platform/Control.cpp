@@ -68,7 +68,7 @@ bool routeControlEvent(TControl& owner, QWidget& w, QEvent* e)
     }
     case QEvent::ToolTip: {
         auto* h = static_cast<QHelpEvent*>(e);
-        const std::string hint = owner.effectiveHint();
+        const std::string hint = owner.tooltipText();
         if (hint.empty()) QToolTip::hideText();
         else QToolTip::showText(h->globalPos(), QString::fromStdString(hint), &w);
         return true;
@@ -222,7 +222,7 @@ void TControl::invalidate()
 std::string TControl::accessibleName() const
 {
     std::string name = accessibleText();
-    if (name.empty()) name = hint_;
+    if (name.empty()) name = effectiveHint();
     if (name.empty()) name = Name;
     return name;
 }
@@ -243,7 +243,10 @@ void TControl::mouseDown(TMouseButton button, TShiftState shift, int x, int y)
 
 void TControl::mouseUp(TMouseButton button, TShiftState shift, int x, int y, bool inside)
 {
-    if (OnMouseUp) runGuarded([&] { OnMouseUp(this, button, shift, x, y); });
+    // The left button keeps the control it was pressed on until it is released, wherever that is;
+    // the other buttons hold no such capture, so their release counts only over the control.
+    const bool ours = inside || button == TMouseButton::mbLeft;
+    if (OnMouseUp && ours) runGuarded([&] { OnMouseUp(this, button, shift, x, y); });
     if (inside && button == TMouseButton::mbLeft && OnClick) runGuarded([&] { OnClick(this); });
 }
 

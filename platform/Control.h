@@ -45,6 +45,8 @@ public:
     void setHint(std::string hint);
     // The tooltip shown: the control's own hint, or its parent's when it has none.
     std::string effectiveHint() const;
+    // What resting the pointer on the control shows; empty: no tooltip.
+    virtual std::string tooltipText() const { return effectiveHint(); }
 
     TCursor Cursor() const { return cursor_; }
     void setCursor(TCursor c);

@@ -22,7 +22,8 @@ std::function<void(TForm&)> modalHook;
 
 class FormWidget final : public QWidget {
 public:
-    FormWidget(TForm& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), owner_(owner) {}
+    // Moves over the bare background reach the window's own mouse-move event.
+    FormWidget(TForm& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), owner_(owner) { setMouseTracking(true); }
     QEventLoop* modalLoop = nullptr;
 
 protected:
@@ -106,6 +107,7 @@ TForm::TForm(const FormSpec& design, std::string name)
     TControl::setVisible(false);
     w->hide();
     setColor(design.color);
+    if (design.hint) setHint(design.hint);
 }
 
 TForm::~TForm() = default;

@@ -25,6 +25,7 @@ struct FormSpec {
     bool minimizeBox = false;
     bool showIcon = false;  // the window icon is the program's icon
     int left = 0, top = 0;  // window position when poDesigned
+    const char* hint = nullptr;  // for the window's controls that have none of their own
 };
 
 // A top-level window. Closed windows are only hidden and keep their state.
@@ -68,6 +69,8 @@ public:
 
     // Dialogs announce themselves as dialogs, the rest as ordinary windows.
     const char* accessibleRole() const override { return border_ == TBorderStyle::bsDialog ? "dialog" : "window"; }
+    // A window's hint only serves its controls that have none; its own background shows no tooltip.
+    std::string tooltipText() const override { return {}; }
 
 protected:
     // A window is known by its caption, as on every desktop; without one it has no name.

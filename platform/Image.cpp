@@ -26,7 +26,10 @@ void TImage::pictureChanged()
 
 void TImage::paint(QPainter& p)
 {
-    if (!picture_.Empty()) p.drawImage(0, 0, picture_.image());
+    if (picture_.Empty()) return;
+    // On a scaled screen the faces and pictures are interpolated, not repeated pixel by pixel.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(0, 0, picture_.image());
 }
 
 } // namespace platform

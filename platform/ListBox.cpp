@@ -3,6 +3,8 @@
 #include "platform/ControlWidget.h"
 #include "platform/Guard.h"
 
+#include "platform/PixelPaint.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -199,19 +201,15 @@ void TListBox::paint(QPainter& p)
 {
     const int w = Width(), h = Height();
     // Sunken edge: grey and white outside, black and face colour inside.
-    p.setPen(QColor(128, 128, 128));
-    p.drawLine(0, 0, w - 2, 0);
-    p.drawLine(0, 0, 0, h - 2);
-    p.setPen(Qt::white);
-    p.drawLine(w - 1, 0, w - 1, h - 1);
-    p.drawLine(0, h - 1, w - 1, h - 1);
-    p.setPen(Qt::black);
-    p.drawLine(1, 1, w - 3, 1);
-    p.drawLine(1, 1, 1, h - 3);
+    pixelLine(p, 0, 0, w - 2, 0, QColor(128, 128, 128));
+    pixelLine(p, 0, 0, 0, h - 2, QColor(128, 128, 128));
+    pixelLine(p, w - 1, 0, w - 1, h - 1, Qt::white);
+    pixelLine(p, 0, h - 1, w - 1, h - 1, Qt::white);
+    pixelLine(p, 1, 1, w - 3, 1, Qt::black);
+    pixelLine(p, 1, 1, 1, h - 3, Qt::black);
     const Rgb face = rgbOf(clBtnFace);
-    p.setPen(QColor(face.r, face.g, face.b));
-    p.drawLine(w - 2, 1, w - 2, h - 2);
-    p.drawLine(1, h - 2, w - 2, h - 2);
+    pixelLine(p, w - 2, 1, w - 2, h - 2, QColor(face.r, face.g, face.b));
+    pixelLine(p, 1, h - 2, w - 2, h - 2, QColor(face.r, face.g, face.b));
 
     const QRect client(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder);
     const Rgb bg = rgbOf(Color());

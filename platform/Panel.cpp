@@ -1,6 +1,7 @@
 #include "platform/Panel.h"
 
 #include "platform/ControlWidget.h"
+#include "platform/PixelPaint.h"
 
 #include <QPainter>
 
@@ -51,15 +52,11 @@ void TBevel::paint(QPainter& p)
     const QColor dark(128, 128, 128), light(Qt::white);
     const bool lowered = style_ == TBevelCut::bvLowered;
     if (shape_ == TBevelShape::bsBottomLine) {
-        p.setPen(lowered ? dark : light);
-        p.drawLine(0, r.bottom() - 1, r.right(), r.bottom() - 1);
-        p.setPen(lowered ? light : dark);
-        p.drawLine(0, r.bottom(), r.right(), r.bottom());
+        pixelLine(p, 0, r.bottom() - 1, r.right(), r.bottom() - 1, lowered ? dark : light);
+        pixelLine(p, 0, r.bottom(), r.right(), r.bottom(), lowered ? light : dark);
     } else if (shape_ == TBevelShape::bsFrame) {
-        p.setPen(lowered ? dark : light);
-        p.drawRect(r.adjusted(0, 0, -2, -2));
-        p.setPen(lowered ? light : dark);
-        p.drawRect(r.adjusted(1, 1, -1, -1));
+        pixelFrame(p, r.adjusted(0, 0, -1, -1), lowered ? dark : light);
+        pixelFrame(p, r.adjusted(1, 1, 0, 0), lowered ? light : dark);
     } else {
         drawBevelRing(p, r.adjusted(0, 0, -1, -1), style_);
     }

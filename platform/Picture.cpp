@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileWrite.h"
 #include "platform/PictureDecode.h"
 #include "platform/Resources.h"
 
@@ -36,6 +37,7 @@ void TPicture::LoadFromFile(const std::string& path)
     const std::string ext = lowerExtension(path);
     if (ext == ".jpg" || ext == ".jpeg") {
         assign(decodeJpegFile(path));
+        iconFile_.clear();
         return;
     }
     throw Exception("Unknown picture file extension (" + ext + ")");
@@ -44,11 +46,21 @@ void TPicture::LoadFromFile(const std::string& path)
 void TPicture::LoadFromResourceName(const std::string& name)
 {
     assign(resourceImage(name + ".bmp"));
+    iconFile_.clear();
 }
 
 void TPicture::LoadFromResource(const std::string& file)
 {
-    assign(resourceImage(file));
+    const QByteArray bytes = resourceBytes(file);
+    assign(decodeResource(file, bytes));
+    if (lowerExtension(file) == ".ico") iconFile_.assign(bytes.begin(), bytes.end());
+    else iconFile_.clear();
+}
+
+void TPicture::SaveToFile(const std::string& path) const
+{
+    if (iconFile_.empty()) throw Exception("Only icons can be saved");
+    writeFileWhole(path, iconFile_);
 }
 
 bool TPicture::Empty() const { return image_->isNull(); }

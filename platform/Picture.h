@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QImage;
 
@@ -22,6 +23,10 @@ public:
     // Any picture built into the program, by its file name there ("MAINICON.ico", "gallery/icon07.ico").
     void LoadFromResource(const std::string& file);
 
+    // An icon is written back as the ICO file it was loaded from, byte for byte (see writeFileWhole:
+    // whole or nothing, EFCreateError(path) on failure). Other pictures are not saved.
+    void SaveToFile(const std::string& path) const;
+
     bool Empty() const;
     int Width() const;
     int Height() const;
@@ -34,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<QImage> image_;
+    std::vector<unsigned char> iconFile_;  // the ICO data of an icon; empty for other pictures
 };
 
 } // namespace platform

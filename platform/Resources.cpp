@@ -19,7 +19,11 @@ QByteArray resourceBytes(const std::string& file)
 
 QImage resourceImage(const std::string& file)
 {
-    const QByteArray bytes = resourceBytes(file);
+    return decodeResource(file, resourceBytes(file));
+}
+
+QImage decodeResource(const std::string& file, const QByteArray& bytes)
+{
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     const auto size = std::size_t(bytes.size());
     const std::string ext = file.size() >= 4 ? file.substr(file.size() - 4) : "";

@@ -11,6 +11,8 @@ namespace platform {
 // The bytes of a built-in file; throws "Resource X not found" when there is none.
 QByteArray resourceBytes(const std::string& file);
 QImage resourceImage(const std::string& file);
+// Decodes the bytes of a built-in file by its extension (.ico, .jpg, else a bitmap).
+QImage decodeResource(const std::string& file, const QByteArray& bytes);
 // The program's icon, decoded once.
 const QIcon& programIcon();
 

@@ -1,7 +1,9 @@
 #include "platform/Shape.h"
 
 #include "platform/ControlWidget.h"
+#include "platform/PixelPaint.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -24,9 +26,7 @@ void TShape::setBrushColor(TColor c)
 void TShape::paint(QPainter& p)
 {
     const Rgb c = rgbOf(brush_);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 0));
-    p.setBrush(QColor(c.r, c.g, c.b));
+    const QColor brush(c.r, c.g, c.b);
     int x = 0, y = 0, w = Width(), h = Height();
     if (shape_ != TShapeType::stRectangle) {
         // Squares and circles keep to the largest square, centred.
@@ -36,9 +36,22 @@ void TShape::paint(QPainter& p)
         w = h = s;
     }
     // The outline lies on the figure's outermost pixels.
-    const QRect r(x, y, w - 1, h - 1);
-    if (shape_ == TShapeType::stCircle) p.drawEllipse(r);
-    else p.drawRect(r);
+    if (shape_ != TShapeType::stCircle) {
+        p.fillRect(QRect(x, y, w, h), brush);
+        pixelFrame(p, QRect(x, y, w, h), Qt::black);
+        return;
+    }
+    p.setBrush(brush);
+    if (p.device()->devicePixelRatio() == 1.0) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(Qt::black, 0));
+        p.drawEllipse(QRect(x, y, w - 1, h - 1));
+        return;
+    }
+    // Scaled, the ring is one 96-dpi pixel wide and smooth.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(Qt::black, 1.0));
+    p.drawEllipse(QRectF(x + 0.5, y + 0.5, w - 1, h - 1));
 }
 
 } // namespace platform

@@ -6,13 +6,16 @@ set -euo pipefail
 # The one list of system packages (build, run, tests, benchmarks, measurements).
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
+  qt6-base-dev libfreetype-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
   xvfb xauth xdotool x11-utils
   fonts-wine fonts-liberation sound-theme-freedesktop
   pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus
+  desktop-file-utils appstream dpkg-dev   # checks of the installed tree, the package's library dependencies
+  xdg-utils
+  qt6-wayland                         # a Wayland desktop's Qt, for the check that the program still picks X
   clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
 )
 

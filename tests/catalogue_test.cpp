@@ -110,7 +110,7 @@ TEST(CreatureTable, TextsAreKeptExactlyAsWritten)
     for (const auto& e : CreatureTable) {
         const std::string label = e.ListLabel;
         if (label.back() == ' ' || label.front() == ' ') ++trailingOrLeadingBlanks;
-        for (const std::string t : {label, std::string(e.TypeText), std::string(e.EvolutionText)})
+        for (const std::string& t : {label, std::string(e.TypeText), std::string(e.EvolutionText)})
             for (std::size_t i = 0; i < t.size(); ++i)
                 if (static_cast<unsigned char>(t[i]) >= 0x80) nonAscii.insert(t.substr(i, 2)), ++i;
         EXPECT_EQ(after(label, " - ").empty(), false);

@@ -95,12 +95,12 @@ TEST_F(ShippedAssets, RegeneratedFilesAreByteForByteTheCommittedOnes)
             << path << " in the tree is not what the generator makes; run the artgen target";
         ++compared;
     }
-    EXPECT_EQ(compared, 150 + 9 + 5 + 84);
+    EXPECT_EQ(compared, 150 + 9 + 5 + 84 + 5);
 }
 
 TEST_F(ShippedAssets, EveryShippedPictureAndSoundComesFromTheGenerator)
 {
-    const std::set<std::string> kinds = {".bmp", ".ico", ".jpg", ".wav", ".mid"};
+    const std::set<std::string> kinds = {".bmp", ".ico", ".jpg", ".wav", ".mid", ".png"};
     for (const std::string& folder : artgen::generatedFolders())
         for (const auto& entry : fs::recursive_directory_iterator(SourceDir / folder)) {
             if (!entry.is_regular_file() || !kinds.count(entry.path().extension().string())) continue;

@@ -12,12 +12,22 @@
 
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#define TALVERO_ASAN 1
+#endif
+
 using namespace platform;
 
 namespace {
 
+// Memory in use. The address sanitizer keeps freed blocks in quarantine, so resident memory says
+// little there; its own count of live allocations does.
 long residentKb()
 {
+#ifdef TALVERO_ASAN
+    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+#endif
     std::ifstream statm("/proc/self/statm");
     long size = 0, resident = 0;
     statm >> size >> resident;

@@ -2,6 +2,7 @@
 
 #include "tools/BmpFile.h"
 #include "tools/CreaturePainter.h"
+#include "tools/DesktopIcons.h"
 #include "tools/DeviceFaces.h"
 #include "tools/Effects.h"
 #include "tools/Emblems.h"
@@ -35,6 +36,12 @@ constexpr std::uint32_t MusicLengths[4] = {764, 1977, 336, 1056};
 
 } // namespace
 
+std::string desktopIconPath(int size)
+{
+    const std::string s = std::to_string(size);
+    return "desktop/icons/" + s + "x" + s + "/talvero.png";
+}
+
 std::vector<Asset> makeAllAssets()
 {
     std::vector<Asset> out;
@@ -60,6 +67,8 @@ std::vector<Asset> makeAllAssets()
     out.push_back({"resources/SPLASH_TITLE.bmp", encodeBmp24(flattenOnto(paintSplashTitle(), {0, 0, 0, 255}))});
     out.push_back({"resources/ABOUT_LOGO.jpg", encodeJpeg(flattenOnto(paintAboutLogo(), white), 92, JpegMode::Baseline)});
     for (int n = 1; n <= 84; ++n) out.push_back({"resources/gallery/icon" + twoDigits(n) + ".ico", makeGalleryIcon(n)});
+    for (int size : DesktopIconSizes)
+        out.push_back({desktopIconPath(size), makeDesktopIcon(size)});
     return out;
 }
 
@@ -76,7 +85,7 @@ void writeAssets(const std::filesystem::path& root, const std::vector<Asset>& as
 
 const std::vector<std::string>& generatedFolders()
 {
-    static const std::vector<std::string> folders = {"data/figuras", "data/sons", "resources"};
+    static const std::vector<std::string> folders = {"data/figuras", "data/sons", "resources", "desktop/icons"};
     return folders;
 }
 

@@ -17,6 +17,9 @@ struct Asset {
 // Every picture and sound the program ships, always the same bytes.
 std::vector<Asset> makeAllAssets();
 
+// Where the program icon of `size` pixels lies in the tree, in the icon theme's layout.
+std::string desktopIconPath(int size);
+
 // Writes the assets under `root`, making folders as needed.
 void writeAssets(const std::filesystem::path& root, const std::vector<Asset>& assets);
 

@@ -5,10 +5,10 @@
 
 namespace artgen {
 
-Image paintMainIcon()
+Image paintMainIcon(int size)
 {
-    Canvas c(32, 32, 6, 0.0);
-    c.setTransform(0.32, 0, 0);
+    Canvas c(size, size, 6, 0.0);
+    c.setTransform(size / 100.0, 0, 0);
     c.beginPart(0x101010, Canvas::Plain);
     c.circle(50, 50, 49);
     c.beginPart(0xE02020, Canvas::Shaded);

@@ -3,8 +3,8 @@
 
 namespace artgen {
 
-// The program icon: a red and white ball, 32x32, with transparent corners.
-Image paintMainIcon();
+// The program icon: a red and white ball, 32x32 (or larger for the desktop), with transparent corners.
+Image paintMainIcon(int size = 32);
 
 // The splash card's title: product name above the version line, on black,
 // 200x100; all lettering inside the left 176 columns that the card shows.

@@ -38,6 +38,11 @@ void TForm2::wireEvents()
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
     SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
+    Shape13->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape13MouseUp(s, b, k, x, y); };
+    Shape14->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape14MouseUp(s, b, k, x, y); };
+    Shape15->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape15MouseUp(s, b, k, x, y); };
+    Shape16->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape16MouseUp(s, b, k, x, y); };
+    Shape18->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape18MouseUp(s, b, k, x, y); };
 }
 
 void TForm2::FormCreate(TObject*)

@@ -88,6 +88,13 @@ public:
     void SpeedButton5Click(platform::TObject* Sender);
     void SpeedButton6Click(platform::TObject* Sender);
 
+    // The control panel (ControlPanel.cpp): any mouse button released on the square.
+    void Shape13MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    void Shape14MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    void Shape15MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    void Shape16MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+    void Shape18MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
+
 private:
     void wireEvents();
     void OpenDevice();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under its own virtual X server and drives it as a user:
-# splash, then the closed device, a double-click that opens it, and a close that ends it.
+# splash, then the closed device, a double-click that opens it, and a close that ends it; then a
+# second run through the control panel that leaves by the Exit square.
 # Usage: device_opens.sh <talvero-binary> <data-folder>
 set -euo pipefail
 
@@ -50,4 +51,71 @@ say "open device: 381x315 at 130,68"
 "$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
 say "sent WM_DELETE_WINDOW to the viewer"
 expect_exit 0
+
+# 5. A second run, through the control panel: search by typing, save an icon, About, and the Exit square.
+panel_walk() {
+  pixel_is() { local p; p=$(pixel "$1" "$2" "$3" 2>/dev/null) && [[ $p == "$4" ]] && echo "$p"; }
+  expect_pixel() {  # window x y rrggbb what
+    wait_for 10 pixel_is "$1" "$2" "$3" "$4" >/dev/null ||
+      fail "$5 is $(pixel "$1" "$2" "$3" 2>/dev/null || echo '?') at $2,$3, expected $4"
+  }
+  press() { x xdotool mousemove --window "$1" "$2" "$3" click 1 || fail "xdotool could not click at $2,$3"; }
+  dialog() { wait_for 10 find_visible "$1" "^$2" | head -n1; }
+  shown_windows() {
+    local wid names=""
+    for wid in $(x xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
+      names="$names '$(x xdotool getwindowname "$wid" 2>/dev/null)'"
+    done
+    echo "${names:- none}"
+  }
+  closed() { [[ -z $(find_visible "$1" "^$2") ]] && echo closed; }
+  blue=0000ff aqua=00ffff
+
+  rm -f "$scratch/data/save/"*.ico
+  start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+  viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer in the second run"
+  viewer=$(head -n1 <<<"$viewer")
+  x xdotool mousemove --window "$viewer" 100 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"
+  wait_for 15 opened_at >/dev/null || fail "the device did not open in the second run"
+  # Client points inside the squares, clear of the lamps' letters.
+  expect_pixel "$viewer" 244 185 "$blue" "the power lamp before any entry"
+
+  # Search: typed in small letters, Enter shows entry 025, whose power lamp is yellow and attack lamp red.
+  press "$viewer" 252 202
+  search=$(dialog Procurar Procurar) || fail "the search square opened no 'Procurar' window; shown:$(shown_windows)"
+  expect_pixel "$viewer" 244 194 "$aqua" "the search square while its dialog is open"
+  press "$search" 60 58
+  x xdotool type --window "$search" --delay 20 pikachu || fail "xdotool could not type"
+  x xdotool key --window "$search" Return || fail "xdotool could not press Enter"
+  wait_for 10 closed Procurar Procurar >/dev/null || fail "the search dialog stayed open after Enter"
+  expect_pixel "$viewer" 244 185 ffff00 "the power lamp of entry 025"
+  expect_pixel "$viewer" 268 185 ff0000 "the attack lamp of entry 025"
+  expect_pixel "$viewer" 244 194 "$blue" "the search square after its dialog closed"
+  say "searched for 'pikachu': entry 025's lamps are shown"
+
+  # Gallery: icon 54 (row 5, column 6) goes to save/054.ico as stored; Sair closes.
+  press "$viewer" 276 202
+  gallery=$(dialog Rezo-Ziviro Rezo-Ziviro) || fail "the gallery square opened no 'Rezo-Ziviro' window; shown:$(shown_windows)"
+  press "$gallery" 232 184
+  saved() { cmp -s "$scratch/data/save/054.ico" "$data/../resources/gallery/icon54.ico" && echo same; }
+  wait_for 10 saved >/dev/null || fail "save/054.ico is not the stored icon 54"
+  [[ $(ls -A "$scratch/data/save" | grep -vx .gitkeep) == 054.ico ]] || fail "save/ holds more than 054.ico: $(ls -A "$scratch/data/save")"
+  press "$gallery" 253 340
+  wait_for 10 closed Rezo-Ziviro Rezo-Ziviro >/dev/null || fail "Sair did not close the gallery"
+  expect_pixel "$viewer" 268 194 "$blue" "the gallery square after its dialog closed"
+  say "saved icon 54 into save/054.ico"
+
+  # About: opened by its square, closed by its close box. The box, centred, covers the square meanwhile.
+  press "$viewer" 324 202
+  about=$(dialog 'Sobre Talvero...' 'Sobre Talvero') || fail "the About square opened no 'Sobre Talvero...' window; shown:$(shown_windows)"
+  "$scratch/xclose" "$about" || fail "could not ask the About box to close"
+  wait_for 10 closed 'Sobre Talvero...' 'Sobre Talvero' >/dev/null || fail "the About box stayed open"
+  expect_pixel "$viewer" 316 194 "$blue" "the About square after the box closed"
+  say "opened and closed the About box"
+
+  # Exit: the program ends with status 0.
+  press "$viewer" 300 202
+  expect_exit 0
+}
+panel_walk
 echo "PASS"

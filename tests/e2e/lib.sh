@@ -120,7 +120,7 @@ int main(int argc, char **argv) {
 C
 cc -o "$scratch/xclose" "$scratch/xclose.c" -lX11 || fail "cannot build the window-close helper (needs libx11-dev)"
 
-# The colour of one pixel of a window, as RRGGBB: what a person sees at a lamp or a square.
+# The colour of one pixel of a window, as rrggbb: what a person sees at a lamp or a square.
 cat >"$scratch/xpixel.c" <<'C'
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -134,7 +134,7 @@ int main(int argc, char **argv) {
   XImage *img = XGetImage(d, w, atoi(argv[2]), atoi(argv[3]), 1, 1, AllPlanes, ZPixmap);
   if (!img) { fprintf(stderr, "xpixel: cannot read the window\n"); return 1; }
   unsigned long p = XGetPixel(img, 0, 0);
-  printf("%06lX\n", p & 0xFFFFFF);
+  printf("%06lx\n", p & 0xFFFFFF);
   XDestroyImage(img);
   XCloseDisplay(d);
   return 0;

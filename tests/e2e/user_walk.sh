@@ -70,13 +70,13 @@ say "closed device at 226,68"
 click_at() { x xdotool mousemove --window "$viewer" "$1" "$2" click "${3:-1}" || fail "xdotool could not click at $1,$2"; }
 double_click_face() { x xdotool mousemove --window "$viewer" 180 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"; }
 colour_is() { [[ $(pixel "$viewer" "$1" "$2") == "$3" ]] && echo yes; }
-expect_colour() {  # x y RRGGBB what
+expect_colour() {  # x y rrggbb what
   wait_for 3 colour_is "$1" "$2" "$3" >/dev/null || fail "$4 is $(pixel "$viewer" "$1" "$2"), expected $3"
 }
 open_at() { [[ $(geometry "$viewer") == "381x315+130+68" ]] && echo yes; }
 double_click_face
 wait_for 10 open_at >/dev/null || fail "the open device is $(geometry "$viewer"), expected 381x315 at 130,68"
-expect_colour 30 36 00FFFF "the lens lamp 200 ms after opening"
+expect_colour 30 36 00ffff "the lens lamp 200 ms after opening"
 expect_colour 66 217 008000 "the music lamp"
 say "open device at 130,68, lens lamp aqua, music lamp green"
 
@@ -110,7 +110,7 @@ screen_reads "001 - Bulbasaur" || fail "back at the start changed the entry on t
 click_at 144 266
 list_reads "002 - Ivysaur" || fail "next did not step to 002"
 # The entry lamp blinks once an entry was chosen: red and maroon in turn, a second each.
-expect_colour 46 186 FF0000 "the blinking entry lamp (red phase)"
+expect_colour 46 186 ff0000 "the blinking entry lamp (red phase)"
 expect_colour 46 186 800000 "the blinking entry lamp (maroon phase)"
 say "navigation: '>>' 150, next stays, '<<' 001, back keeps 001 on the screen, next 002"
 
@@ -122,6 +122,76 @@ wait_for 5 launched_twice >/dev/null || fail "two presses of the read-me pad lau
 grep -q "^$scratch/data|readme.txt$" "$scratch/launched" || fail "the read-me was not opened in the working folder: $(cat "$scratch/launched")"
 say "the read-me pad asked the desktop to open readme.txt, twice"
 
+gone() { [[ -z $(find_visible talvero '^talvero$') ]] && echo yes; }
+
+# --- The dialogs: each square aqua exactly while its dialog is open --------------------------------
+shown_dialog() {  # caption: waits until the reader finds it showing, prints its X window
+  local wid
+  wait_line "dialog\t$1\t1" 10 windows talvero || fail "the reader finds no showing dialog '$1': $(reader windows talvero | tr '\t\n' ' |')"
+  wid=$(wait_for 10 find_visible "$1" "^${1%%[.]*}") || fail "no X window '$1'"
+  head -n1 <<<"$wid"
+}
+dialog_gone() { [[ -z $(find_visible "$1" "^${1%%[.]*}") ]] && echo yes; }
+expect_closed() { wait_for 10 dialog_gone "$1" >/dev/null || fail "the dialog '$1' stayed open"; }
+blue=0000ff aqua=00ffff
+
+# Search by typing in small letters; Enter jumps to entry 025.
+mark=$(heard_mark)
+click_at 252 202
+search=$(shown_dialog Procurar)
+expect_heard "$mark" "the search square's effect"
+expect_colour 244 194 "$aqua" "the search square while its dialog is open"
+x xdotool type --delay 20 pikachu || fail "xdotool could not type"
+edit_reads() { reader controls talvero Procurar | awk -F'\t' -v t="$1" '$1 == "text" && $3 == t {print "yes"}'; }
+wait_for 5 edit_reads PIKACHU >/dev/null ||
+  fail "the search edit does not read PIKACHU: $(reader controls talvero Procurar | tr '\t\n' ' |')"
+x xdotool key Return || fail "xdotool could not press Enter"
+expect_closed Procurar
+list_reads "025 - Pikachu" || fail "the search for pikachu did not show entry 025"
+expect_colour 244 185 ffff00 "the power lamp of entry 025"
+expect_colour 244 194 "$blue" "the search square after its dialog closed"
+say "typed 'pikachu', read back as PIKACHU; Enter showed 025 and the square is blue again"
+
+# The gallery: icon 54 lands in save/ as stored; without save/ the click is reported.
+click_at 276 202
+gallery=$(shown_dialog Rezo-Ziviro)
+# (the gallery, centred on the screen, covers its square meanwhile)
+x xdotool mousemove --window "$gallery" 232 184 click 1
+saved() { cmp -s "$scratch/data/save/054.ico" "$data/../resources/gallery/icon54.ico" && echo same; }
+wait_for 10 saved >/dev/null || fail "save/054.ico is not the stored icon 54: $(ls -l "$scratch/data/save")"
+mv "$scratch/data/save" "$scratch/data/save.away"
+x xdotool mousemove --window "$gallery" 232 184 click 1
+box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the missing save/ folder"
+reader controls talvero talvero | cut -f2 | grep -qxF "Cannot create file save/054.ico." ||
+  fail "the error box does not read 'Cannot create file save/054.ico.': $(reader controls talvero talvero | tr '\t\n' ' |')"
+x xdotool key Return || fail "xdotool could not press Enter"
+wait_for 5 gone >/dev/null || fail "the error box did not close on Enter"
+[[ ! -e $scratch/data/save ]] || fail "the gallery created a save/ folder"
+mv "$scratch/data/save.away" "$scratch/data/save"
+[[ -n $(find_visible Rezo-Ziviro '^Rezo-Ziviro') ]] || fail "the gallery closed after the error"
+x xdotool mousemove --window "$gallery" 253 340 click 1  # Sair
+expect_closed Rezo-Ziviro
+expect_colour 268 194 "$blue" "the gallery square after its dialog closed"
+say "icon 54 saved as save/054.ico; without save/ 'Cannot create file save/054.ico.' and no folder made"
+
+# The About box: its link asks the desktop to open the update page; OK closes it, then a sound.
+click_at 324 202
+about=$(shown_dialog 'Sobre Talvero...')
+controls=$(reader controls talvero 'Sobre Talvero...')
+grep -qF "Atualizar o Talvero na Ondravel" <<<"$controls" || fail "the About box reads no update link: $(tr '\t\n' ' |' <<<"$controls")"
+grep -qF "Versão 3.01" <<<"$controls" || fail "the About box reads no version: $(tr '\t\n' ' |' <<<"$controls")"
+: >"$scratch/launched"
+x xdotool mousemove --window "$about" 40 87 click 1
+page_asked() { grep -q '|http://' "$scratch/launched" && echo yes; }
+wait_for 5 page_asked >/dev/null || fail "the link asked the desktop for nothing: $(cat "$scratch/launched")"
+[[ -n $(find_visible 'Sobre Talvero...' '^Sobre Talvero') ]] || fail "the About box closed on its link"
+mark=$(heard_mark)
+x xdotool mousemove --window "$about" 133 213 click 1  # OK
+expect_closed 'Sobre Talvero...'
+expect_heard "$mark" "the sound after the About box"
+expect_colour 316 194 "$blue" "the About square after the box closed"
+say "the About link asked for $(cut -d'|' -f2 "$scratch/launched"); OK closed the box"
+
 # --- Close and reopen ---------------------------------------------------------------------------------
 sleep 0.3  # past the first tick of the light chain
 double_click_face
@@ -129,40 +199,39 @@ wait_for 10 closed_at 229 >/dev/null || fail "the closed device is $(geometry "$
 expect_colour 30 36 000080 "the lens lamp of the closed device"
 double_click_face
 wait_for 10 open_at >/dev/null || fail "the device did not open again"
-list_reads "002 - Ivysaur" || fail "reopening lost the entry on display"
-say "closed at 229,68 with the lamps dim, reopened on entry 002"
+list_reads "025 - Pikachu" || fail "reopening lost the entry on display"
+say "closed at 229,68 with the lamps dim, reopened on entry 025"
 
 # --- A damaged picture: its error box, and the program goes on ---------------------------------------
-head -c 300 "$scratch/data/figuras/003.jpg" >"$scratch/data/figuras/003.part"
-mv "$scratch/data/figuras/003.part" "$scratch/data/figuras/003.jpg"
+head -c 300 "$scratch/data/figuras/026.jpg" >"$scratch/data/figuras/026.part"
+mv "$scratch/data/figuras/026.part" "$scratch/data/figuras/026.jpg"
 click_at 144 266
-box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the damaged picture 003"
+box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the damaged picture 026"
 box=$(head -n1 <<<"$box")
 box_text=$(reader controls talvero talvero | cut -f2 | grep -E '^JPEG error #[0-9]+\.$' || true)
 [[ -n $box_text ]] || fail "the error box does not read 'JPEG error #N.': $(reader controls talvero talvero | tr '\t\n' ' |')"
 x xdotool key Return || fail "xdotool could not press Enter"
-gone() { [[ -z $(find_visible talvero '^talvero$') ]] && echo yes; }
 wait_for 5 gone >/dev/null || fail "the error box did not close on Enter"
-say "damaged 003 reported as '$box_text'; the box closed on Enter"
-rm "$scratch/data/figuras/004.jpg"
+say "damaged 026 reported as '$box_text'; the box closed on Enter"
+rm "$scratch/data/figuras/027.jpg"
 click_at 144 266
-box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the missing picture 004"
-reader controls talvero talvero | cut -f2 | grep -qxF "Cannot open file figuras/004.jpg." ||
-  fail "the error box does not read 'Cannot open file figuras/004.jpg.': $(reader controls talvero talvero | tr '\t\n' ' |')"
+box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the missing picture 027"
+reader controls talvero talvero | cut -f2 | grep -qxF "Cannot open file figuras/027.jpg." ||
+  fail "the error box does not read 'Cannot open file figuras/027.jpg.': $(reader controls talvero talvero | tr '\t\n' ' |')"
 x xdotool key Return || fail "xdotool could not press Enter"
 wait_for 5 gone >/dev/null || fail "the error box did not close on Enter"
-list_reads "004 - Charmander" || fail "the list left 004 after the missing picture"
-say "missing 004 reported as 'Cannot open file figuras/004.jpg.'; the list stays on 004"
+list_reads "027 - Sandshrew" || fail "the list left 027 after the missing picture"
+say "missing 027 reported as 'Cannot open file figuras/027.jpg.'; the list stays on 027"
 
 # --- A missing effect: the default sound, and the step still happens ---------------------------------
 rm "$scratch/data/sons/bleep.wav"
 mark=$(heard_mark)
 click_at 144 266
-list_reads "005 - Charmeleon" || fail "next did not step with its effect file missing"
+list_reads "028 - Sandslash" || fail "next did not step with its effect file missing"
 expect_heard "$mark" "the default sound in place of the missing effect"
 
-# --- Exit: the close box of the viewer ends the program with status 0 ---------------------------------
-"$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
+# --- Exit: the Exit square ends the program at once, with status 0 -----------------------------------
+click_at 300 202
 expect_exit 0
 
 # --- No audio device: the program runs, silent ---------------------------------------------------------

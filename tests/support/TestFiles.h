@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +38,22 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The whole content of a file; empty when it cannot be read.
+inline std::string readFile(const std::filesystem::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The built-in file of gallery icon N (1..84), as named among the program's resources.
+inline std::string galleryIconResource(int number)
+{
+    const std::string digits = std::to_string(number);
+    return "gallery/icon" + std::string(digits.size() < 2 ? "0" : "") + digits + ".ico";
+}
 
 inline constexpr int kToneRate = 44100;  // the output's own rate: the mixer keeps every frame
 

@@ -1,0 +1,39 @@
+#pragma once
+// The whole program built as at start-up, headless, on a virtual clock, in a scratch copy of data/.
+#include "app/Project1.h"
+#include "platform/Application.h"
+#include "platform/Timer.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+struct BenchProgram {
+    BenchProgram(int& argc, char** argv)
+    {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        qt = std::make_unique<QApplication>(argc, argv);
+        char tmpl[] = "/tmp/talvero-bench-XXXXXX";
+        scratch = mkdtemp(tmpl);
+        std::filesystem::copy(std::filesystem::path(TALVERO_SOURCE_DIR) / "data", scratch,
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::current_path(scratch);
+        platform::setClock(&clock);
+        app = std::make_unique<platform::TApplication>();
+        CreateForms();
+    }
+    ~BenchProgram()
+    {
+        DestroyForms();
+        app.reset();
+        platform::setClock(nullptr);
+        std::filesystem::remove_all(scratch);
+    }
+    platform::VirtualClock clock;
+    std::unique_ptr<QApplication> qt;
+    std::unique_ptr<platform::TApplication> app;
+    std::filesystem::path scratch;
+};

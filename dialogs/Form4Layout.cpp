@@ -1,0 +1,23 @@
+#include "dialogs/Unit4.h"
+
+using namespace platform;
+
+const FormSpec Form4Spec = {
+    .caption = "Procurar", .clientWidth = 257, .clientHeight = 90, .border = TBorderStyle::bsDialog,
+    .position = TPosition::poScreenCenter, .color = clBtnFace,
+};
+
+namespace {
+
+#define M(member) TALVERO_MEMBER(TForm4, member)
+// Neither a default nor a cancel button: Enter is the edit's own, Esc does nothing.
+const ControlRow rows[] = {
+    {M(Label1), .left = 24, .top = 24, .width = 131, .height = 13, .caption = "Digite o nome do Pokemon:"},
+    {M(Edit1), .left = 24, .top = 48, .width = 121, .height = 21, .upperCase = true, .tabOrder = 0},
+    {M(Button1), .left = 172, .top = 45, .width = 75, .height = 25, .caption = "Procurar", .tabOrder = 1},
+};
+#undef M
+
+} // namespace
+
+const std::span<const ControlRow> Form4Layout = rows;

@@ -1,0 +1,72 @@
+#include "dialogs/Unit6.h"
+
+#include <cstdio>
+#include <vector>
+
+using namespace platform;
+
+const FormSpec Form6Spec = {
+    .caption = "Rezo-Ziviro", .clientWidth = 502, .clientHeight = 372, .border = TBorderStyle::bsDialog,
+    .position = TPosition::poScreenCenter, .color = clBtnFace, .hint = "Fearow",
+};
+
+namespace {
+
+// Each icon's tooltip, in reading order. Icon 15 has none of its own and shows the window's.
+constexpr const char* iconHints[GalleryIconCount] = {
+    "Ekans", "Arbok", "Seaking", "Ivysaur", "Butterfree", "Lickitung",
+    "Flareon", "Caterpie", "Kakuna", "Psyduck", "Bulbasaur", "Diglet",
+    "Doduo", "Koffing", nullptr, "Hitmonchan", "Electabuzz", "Eevee",
+    "Articuno", "Venusaur", "Gyarados", "Growlithe", "Gengar", "Golduck",
+    "Haunter", "Gastly", "Dragonair", "Charmander", "Geodude", "Onix",
+    "Snorlax", "Kabuto", "Kabutops", "Machamp", "Pinsir", "Dragonite",
+    "Wartortle", "Blastoise", "Farfetch'd", "Cubone", "Tauros", "Abra",
+    "Kingler", "Rattata", "Gloom", "Ninetales", "Vulpix", "Chansey",
+    "Tentacruel", "Ditto", "Dratini", "Squirtle", "Oddish", "Nidoran (F)",
+    "Nidoran (M)", "Meowth", "Poliwhirl", "Poliwag", "Primape", "Omanyte",
+    "Omastar", "Spearow", "Paras", "Pikachu", "Clefairy", "Porygon",
+    "Jigglypuff", "Wigglytuff", "Vileplume", "Raichu", "Lapras", "Magneton",
+    "Sandshrew", "Jolteon", "Sandslash", "Vaporeon", "Drowzee", "Scyther",
+    "Horsea", "Victreebel", "Weepinbell", "Arcanine", "Slowpoke", "Slowbro",
+};
+
+constexpr int gridLeft = 16, gridTop = 8, gridPitch = 40, iconSide = 32;
+
+#define M(member) TALVERO_MEMBER(TForm6, member)
+// Beneath the icons' grid, in stacking order.
+const ControlRow noteAndButton[] = {
+    {M(Bevel1), .left = 23, .top = 296, .width = 176, .height = 61, .bevelInner = TBevelCut::bvLowered, .bevelShape = TBevelShape::bsBox},
+    {M(Label1), .left = 32, .top = 304, .caption = "Para usar algum desses icones,"},
+    {M(Label2), .left = 32, .top = 320, .caption = "basta clicar em cima deles e"},
+    {M(Label3), .left = 32, .top = 336, .caption = "eles serão criados na pasta save"},
+    // The only control that takes the focus; neither default nor cancel button, so Esc closes nothing.
+    {M(Button1), .left = 216, .top = 328, .width = 75, .height = 25, .caption = "&Sair", .hint = "Sair do Rezo-Ziviro", .tabOrder = 0},
+};
+#undef M
+
+// Image N on the grid rule: 12 to a row, 40 pixels apart each way, holding icon N.
+struct IconRows {
+    char names[GalleryIconCount][12];
+    char pictures[GalleryIconCount][24];
+    std::vector<ControlRow> rows;
+
+    IconRows()
+    {
+        for (int i = 0; i < GalleryIconCount; ++i) {
+            std::snprintf(names[i], sizeof names[i], "Image%d", i + 1);
+            std::snprintf(pictures[i], sizeof pictures[i], "gallery/icon%02d.ico", i + 1);
+            rows.push_back({.name = names[i], .into = into<&TForm6::Image>(), .index = std::size_t(i),
+                            .left = gridLeft + gridPitch * (i % GalleryColumns),
+                            .top = gridTop + gridPitch * (i / GalleryColumns), .width = iconSide, .height = iconSide,
+                            .hint = iconHints[i], .cursor = TCursor::crHandPoint, .autoSize = true,
+                            .picture = pictures[i]});
+        }
+        rows.insert(rows.end(), std::begin(noteAndButton), std::end(noteAndButton));
+    }
+};
+
+const IconRows layout;
+
+} // namespace
+
+const std::span<const ControlRow> Form6Layout = layout.rows;

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix (DESTDIR), checks the tree and the
+# desktop files, then runs the installed launcher under its own X server as a
+# user would, with a scratch XDG_DATA_HOME.
+# Usage: installed_tree.sh <build-folder>
+set -euo pipefail
+
+if (($# != 1)); then
+  echo "usage: $0 <build-folder>" >&2
+  exit 2
+fi
+build=$(realpath "$1")
+here=$(dirname "${BASH_SOURCE[0]}")
+# The shared helpers check a program and a data folder: the build's, which the install copies.
+source "$here/../e2e/lib.sh" "$build/talvero" "$here/../../data"
+for tool in cmake desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
+done
+
+# 1. The tree.
+stage="$scratch/a staged tree"  # every path the launcher makes is quoted
+prefix=/usr
+DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log" >&2; fail "cmake --install"; }
+root="$stage$prefix"
+app_id=$(basename "$(ls "$root"/share/applications/*.desktop)" .desktop)
+expect_file() { [[ -f $root/$1 ]] || fail "not installed: $prefix/$1"; }
+[[ -x $root/bin/talvero ]] || fail "no launcher at $prefix/bin/talvero"
+head -n1 "$root/bin/talvero" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX sh script"
+program=$(find "$root/lib" -type f -name talvero -perm -u+x | head -n1)
+[[ -n $program ]] || fail "no program binary under $prefix/lib"
+for n in $(seq -w 1 150); do expect_file "share/talvero/figuras/$n.jpg"; done
+for f in inicio bleep bleep1 bleep2 pikachu; do expect_file "share/talvero/sons/$f.wav"; done
+for t in 1 2 3 4; do expect_file "share/talvero/sons/music$t.mid"; done
+expect_file share/talvero/readme.txt
+[[ ! -e $root/share/talvero/save ]] || fail "a shared save folder was installed; saves belong to the user"
+expect_file "share/metainfo/$app_id.metainfo.xml"
+for size in 32 48 64 128 256; do
+  icon="share/icons/hicolor/${size}x$size/apps/$app_id.png"
+  expect_file "$icon"
+  # The PNG header's width and height fields.
+  read -r w h < <(od -An -tu1 -j16 -N8 "$root/$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  [[ $w == "$size" && $h == "$size" ]] || fail "$icon is ${w}x$h"
+done
+desktop="$root/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+grep -qx 'Name=Talvero' "$desktop" || fail "desktop entry is not named Talvero"
+grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry names another icon"
+appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+echo "installed tree under $prefix: ok"
+
+# 2. The installed launcher on X, with a Wayland session announced.
+start_x
+data_home="$scratch/home/data"
+work="$data_home/talvero"
+viewer_name='Talvero Versão 3.01'
+# No QT_QPA_PLATFORM: beside the (absent) Wayland compositor the program picks the X server itself.
+start_launcher() {
+  t_start=$(now_ms)
+  env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_DATA_HOME="$data_home" XDG_SESSION_TYPE=wayland \
+    WAYLAND_DISPLAY=talvero-no-such-compositor SDL_AUDIODRIVER=dummy "$root/bin/talvero" >>"$scratch/app.log" 2>&1 &
+  app_pid=$!
+  say "started the launcher (pid $app_pid)"
+}
+# The Qt platform plugins the program has loaded: the platforms it tried, in effect.
+platform_plugins() { grep -o 'plugins/platforms/[^/ ]*\.so' "/proc/$app_pid/maps" | sed 's|.*/||' | sort -u | tr '\n' ' '; }
+viewers() { local n; n=$(find_visible "$viewer_name" '^Talvero Vers' | wc -l); ((n >= $1)) && echo "$n"; }
+# Ends the running program as the session's end does (it closes its main window), with status 0.
+stop_app() {
+  kill -TERM "$app_pid"
+  expect_exit 0
+}
+
+start_launcher
+first=$app_pid
+wait_for 30 viewers 1 >/dev/null || fail "no visible '$viewer_name' window within 30 s of starting the launcher"
+say "the viewer appeared on X"
+plugins=$(platform_plugins)
+# A Wayland desktop's Qt (qt6-wayland installed) would try Wayland first when left to itself.
+[[ $plugins == "libqxcb.so " ]] || fail "platform plugins loaded: $plugins; expected xcb alone"
+say "on xcb without trying Wayland"
+[[ -d $work/save && ! -L $work/save ]] || fail "$work/save is not a real folder"
+for name in figuras sons readme.txt; do
+  [[ -L $work/$name ]] || fail "$work/$name is not a link"
+  [[ $(readlink "$work/$name") == "$root/share/talvero/$name" ]] || fail "$work/$name points to $(readlink "$work/$name")"
+done
+[[ $(readlink "/proc/$app_pid/cwd") == "$work" ]] || fail "the program runs in $(readlink "/proc/$app_pid/cwd"), not in $work"
+say "working folder prepared: links to the installed files and a save/ folder"
+# Checks of the running program in its working folder go here (the gallery's click into save/).
+
+# 3. A second start while the first runs.
+helper_pids="$helper_pids $first"
+start_launcher
+wait_for 30 viewers 2 >/dev/null || fail "a second start while one runs brought up no second viewer"
+say "a second start runs beside the first"
+stop_app
+app_pid=$first
+stop_app
+
+# 4. The working folder in unusual homes, the program on the offscreen platform the user asks for.
+# Runs the launcher with the environment given as VAR=value words; fails unless the program comes up in $1.
+runs_in() {
+  local want=$1
+  shift
+  # The user's QT_QPA_PLATFORM wins over the X server beside Wayland.
+  (cd "$scratch" && exec env -i PATH="$PATH" DISPLAY="$DISPLAY" WAYLAND_DISPLAY=talvero-no-such-compositor \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@" "$root/bin/talvero") >>"$scratch/app.log" 2>&1 &
+  app_pid=$!
+  # Up once it catches SIGTERM (its main loop runs), and in the folder.
+  up_in_folder() {
+    local caught
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$app_pid/status" 2>/dev/null) || return 0
+    [[ -n $caught ]] && ((0x$caught & (1 << 14))) && [[ $(readlink "/proc/$app_pid/cwd") == "$want" ]] && echo yes
+    return 0
+  }
+  wait_for 30 up_in_folder >/dev/null || fail "the program did not come up in $want"
+  [[ $(platform_plugins) == "libqoffscreen.so " ]] || fail "platform plugins loaded: $(platform_plugins); expected offscreen, as asked"
+  stop_app
+}
+odd="$scratch/a home with spaces"
+mkdir -p "$odd/.local/share/talvero"
+ln -s /nonexistent/figuras "$odd/.local/share/talvero/figuras"   # left by an older install elsewhere
+mkdir "$odd/.local/share/talvero/sons"                            # the user's own sounds
+runs_in "$odd/.local/share/talvero" HOME="$odd" XDG_DATA_HOME=relative/ignored
+[[ $(readlink "$odd/.local/share/talvero/figuras") == "$root/share/talvero/figuras" ]] || fail "a stale link was not renewed"
+[[ -d $odd/.local/share/talvero/sons && ! -L $odd/.local/share/talvero/sons ]] || fail "the user's own sons/ was replaced"
+[[ ! -e $scratch/relative ]] || fail "a relative XDG_DATA_HOME was used"
+say "stale links renewed, the user's own files kept, a relative XDG_DATA_HOME ignored"
+rc=0
+env -i PATH="$PATH" "$root/bin/talvero" >"$scratch/nohome.log" 2>&1 || rc=$?
+((rc != 0)) && grep -q 'HOME' "$scratch/nohome.log" || fail "without HOME or XDG_DATA_HOME the launcher did not refuse (status $rc)"
+say "without a home the launcher refuses: $(cat "$scratch/nohome.log")"
+echo "PASS"

@@ -1,0 +1,124 @@
+// The outline copy of a bitmap strike that MS Sans Serif becomes on a scaled screen.
+#include "platform/Font.h"
+#include "platform/PixelFont.h"
+#include "support/TestFiles.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRawFont>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const std::string WineSansSerif = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+const std::string LiberationSans = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+
+std::vector<unsigned char> readFile(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+struct Source {
+    const char* name;
+    std::vector<unsigned char> (*bytes)();  // written to a scratch file; null: the path below as it is
+    std::string path;
+};
+
+std::vector<unsigned char> truncatedStrike()
+{
+    std::vector<unsigned char> bytes = readFile(WineSansSerif);
+    bytes.resize(std::min<std::size_t>(bytes.size(), 4096));  // the tables, not the bitmaps
+    return bytes;
+}
+std::vector<unsigned char> notAFont() { return std::vector<unsigned char>(5000, 0x5A); }
+
+class UnusableSource : public ::testing::TestWithParam<Source> {};
+
+void PrintTo(const Source& s, std::ostream* os) { *os << s.name; }
+
+} // namespace
+
+TEST_P(UnusableSource, GivesNoFontAndNoCrash)
+{
+    const Source& src = GetParam();
+    if (!std::filesystem::exists(WineSansSerif)) GTEST_SKIP() << "fonts-wine is not installed";
+    testfiles::ScratchDir dir;
+    const std::string path = src.bytes ? dir.write("font.ttf", src.bytes()) : src.path;
+    const platform::PixelFont font = platform::makePixelFont(path, 11, "Talvero Test Pixels");
+    EXPECT_TRUE(font.sfnt.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableSource,
+                         ::testing::Values(Source{"MissingFile", nullptr, "/nonexistent/ms_sans_serif.ttf"},
+                                           Source{"OutlinesOnly", nullptr, LiberationSans},
+                                           Source{"TruncatedStrike", truncatedStrike, ""},
+                                           Source{"NotAFont", notAFont, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PixelFont, HasTheStrikesMetricsAndAdvances)
+{
+    if (!std::filesystem::exists(WineSansSerif)) GTEST_SKIP() << "fonts-wine is not installed";
+    platform::installProgramFonts();
+    const QFont bitmap = platform::toQFont(platform::TFont{});
+    ASSERT_EQ(bitmap.family(), "MS Sans Serif");
+    const platform::PixelFont font = platform::makePixelFont(WineSansSerif, QFontInfo(bitmap).pixelSize(), "Talvero Test Pixels");
+    ASSERT_FALSE(font.sfnt.empty());
+    const QByteArray data(reinterpret_cast<const char*>(font.sfnt.data()), qsizetype(font.sfnt.size()));
+    const QRawFont raw(data, font.pixelSize, QFont::PreferNoHinting);
+    ASSERT_TRUE(raw.isValid());
+    EXPECT_EQ(raw.familyName(), "Talvero Test Pixels");
+    const QFontMetrics strike(bitmap);
+    EXPECT_EQ(raw.ascent(), strike.ascent());
+    EXPECT_EQ(raw.descent(), strike.descent());
+    for (const QString text : {"Tipo :", "Evolui para :", "Planta e Veneno", "002 - Ivysaur", "Versão", "Não evolui"}) {
+        qreal width = 0;
+        for (QPointF a : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(text))) width += a.x();
+        EXPECT_EQ(width, strike.horizontalAdvance(text)) << text.toStdString();
+    }
+}
+
+namespace {
+
+QImage drawn(const QFont& font, const QString& text)
+{
+    QImage image(120, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(2, 14, text);
+    return image;
+}
+
+} // namespace
+
+TEST(PixelFont, DrawsTheStrikesVeryPixelsAtOneHundredPercent)
+{
+    // A desktop with one scaled screen among others at 100 % uses the copy everywhere.
+    if (!std::filesystem::exists(WineSansSerif)) GTEST_SKIP() << "fonts-wine is not installed";
+    platform::installProgramFonts();
+    QFont bitmap = platform::toQFont(platform::TFont{});
+    const platform::PixelFont font = platform::makePixelFont(WineSansSerif, QFontInfo(bitmap).pixelSize(), "Talvero Test Pixels");
+    ASSERT_FALSE(font.sfnt.empty());
+    const QByteArray data(reinterpret_cast<const char*>(font.sfnt.data()), qsizetype(font.sfnt.size()));
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    ASSERT_GE(id, 0);
+    QFont copy("Talvero Test Pixels");
+    copy.setPixelSize(font.pixelSize);
+    copy.setHintingPreference(QFont::PreferNoHinting);
+    ASSERT_EQ(QFontInfo(copy).family(), "Talvero Test Pixels");
+    for (const QString text : {"Tipo :", "Evolui para :", "Planta e Veneno", "002 - Ivysaur", "Não evolui"})
+        EXPECT_TRUE(drawn(copy, text) == drawn(bitmap, text)) << text.toStdString();
+    QFontDatabase::removeApplicationFont(id);
+}

@@ -1,0 +1,58 @@
+// The panel squares on the open device: search, gallery, exit, About and the read-me pad.
+#include "viewer/Unit2.h"
+
+#include "app/Unit1.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "dialogs/Unit6.h"
+#include "platform/Launcher.h"
+#include "platform/Sound.h"
+
+using namespace platform;
+
+namespace {
+
+// Blue becomes aqua, anything else blue; a dialog's closing puts its square back to blue.
+void toggleColor(TShape& square)
+{
+    square.setBrushColor(square.brushColor() == clBlue ? clAqua : clBlue);
+}
+
+} // namespace
+
+void TForm2::Shape13MouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    sndPlaySound("sons/bleep2.wav");
+    toggleColor(*Shape13);
+    Form4->ShowModal();
+}
+
+void TForm2::Shape14MouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    sndPlaySound("sons/bleep2.wav");
+    toggleColor(*Shape14);
+    Form6->ShowModal();
+}
+
+// No sound and no question: the viewer's closing closes the main window, which ends the program.
+void TForm2::Shape15MouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    toggleColor(*Shape15);
+    Close();
+    Form1->Close();
+}
+
+void TForm2::Shape16MouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    sndPlaySound("sons/bleep2.wav");
+    toggleColor(*Shape16);
+    Form3->ShowModal();
+    sndPlaySound("sons/pikachu.wav");
+}
+
+// The desktop's own viewer on the read-me in the working folder; each press opens another.
+void TForm2::Shape18MouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    sndPlaySound("sons/bleep1.wav");
+    shellOpen("readme.txt");
+}
