@@ -4,7 +4,7 @@ JOBS  := $(shell nproc 2>/dev/null || echo 2)
 # CMake's own make runs beneath ours; spare the log its directory lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench install package clean
+.PHONY: all deps configure build run test bench install package fuzz clean
 
 all: build
 
@@ -39,5 +39,9 @@ install: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
+# Each fuzz target for ten minutes (CI runs them a minute each); see fuzz/README.md.
+fuzz: deps
+	bash scripts/fuzz.sh 600
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-fuzz

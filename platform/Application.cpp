@@ -26,7 +26,28 @@ TApplication* Application = nullptr;
 
 namespace {
 std::function<void(const std::string&, const std::string&)> errorHook;
+
+// Qt's warnings speak to developers ("XDG_RUNTIME_DIR not set", no accessibility
+// bus): the user's terminal gets only what stops the program. Setting
+// QT_LOGGING_RULES, as someone looking for them does, brings them all back.
+QtMessageHandler toolkitHandler = nullptr;
+
+void quietToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (toolkitHandler)
+        toolkitHandler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(text));
 }
+
+void quietToolkit()
+{
+    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        toolkitHandler = qInstallMessageHandler(quietToolkitMessage);
+}
+} // namespace
 
 void setErrorReportHook(std::function<void(const std::string&, const std::string&)> hook)
 {
@@ -61,6 +82,7 @@ std::string preferredPlatform(const char* qtPlatform, const char* xDisplay, cons
 
 TApplication::TApplication(int& argc, char** argv)
 {
+    quietToolkit();
     if (!QCoreApplication::instance()) {
         const std::string platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                                        std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));

@@ -15,6 +15,8 @@ class EditWidget final : public QLineEdit {
 public:
     EditWidget(TEdit& owner, QWidget* parent) : QLineEdit(parent), owner_(owner)
     {
+        // Set by the program or typed.
+        connect(this, &QLineEdit::textChanged, this, [this] { owner_.textChanged(); });
         connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
             if (!owner_.upperCase()) return;
             const QString up = t.toUpper();

@@ -1,12 +1,13 @@
 #pragma once
 #include "platform/Control.h"
+#include "platform/Timer.h"
 
 namespace platform {
 
 enum class TDragMode { dmManual, dmAutomatic };
 
-// A one-line text box.
-class TEdit : public TControl {
+// A one-line text box. Timers that read its text may sleep until it changes.
+class TEdit : public TControl, public TWatched {
 public:
     TEdit(TWinControl* parent, std::string name);
     std::string Text() const;
@@ -30,6 +31,7 @@ public:
     // Platform side: a typed character; returns false when the handler swallowed it.
     bool keyPressed(char& key);
     bool upperCase() const { return upperCase_; }
+    void textChanged() { changed(); }
 
 protected:
     void colorChanged() override { applyColors(); }

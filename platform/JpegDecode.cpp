@@ -9,7 +9,10 @@
 //   would make do (it ignores some header fields): EJPEG(JWRN_JPEG_EOF);
 // - pictures too large to show, files that need more decoder memory than we
 //   allow, and files with more scans than any encoder writes are refused before
-//   the work is done, so no file can exhaust memory or keep the decoder busy.
+//   the work is done, so no file can exhaust memory;
+// - and no file keeps the decoder busy: the work each scan will do is charged
+//   before it starts (see kJpegWorkBudget), so a small file that declares a large
+//   frame and then a thousand scans is refused at the scan that goes over.
 #include "platform/PictureDecode.h"
 
 #include "platform/Exceptions.h"
@@ -40,6 +43,8 @@ struct Decoder {
     jpeg_progress_mgr progress;
     std::jmp_buf bail;
     bool endOfData = false; // libjpeg ran out of data and made up an end
+    std::uint64_t work = 0;  // charged so far, against kJpegWorkBudget
+    int chargedScan = 0;     // the last scan charged
 };
 
 // libjpeg must never return from error_exit, nor call exit(): jump back to guarded().
@@ -55,12 +60,36 @@ void noteWarning(j_common_ptr cinfo, int level)
         static_cast<Decoder*>(cinfo->client_data)->endOfData = true;
 }
 
-// libjpeg-turbo has no scan limit of its own; thousands of empty progressive
-// scans are a known way to make a small file take minutes.
-void limitScans(j_common_ptr cinfo)
+// Work of turning the decoded blocks into pixels, once for the whole picture: every
+// block's inverse transform, then every sample of every component brought to full size
+// and converted (subsampled components cost as much here as full-size ones).
+std::uint64_t outputWork(j_decompress_ptr cinfo)
 {
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
+    std::uint64_t blocks = 0;
+    for (int i = 0; i < cinfo->num_components; ++i)
+        blocks += std::uint64_t(cinfo->comp_info[i].width_in_blocks) * cinfo->comp_info[i].height_in_blocks;
+    const std::uint64_t samples = std::uint64_t(cinfo->image_width) * cinfo->image_height * std::uint64_t(cinfo->num_components);
+    return blocks * kJpegTransformWork + samples * kJpegSampleWork;
+}
+
+// Called before every row of every scan. libjpeg-turbo has no scan limit of its
+// own, and each scan, even one without data, goes through every block of its
+// components: thousands of them are a known way to make a small file take minutes.
+void chargeScan(j_common_ptr common)
+{
+    const auto cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    auto& d = *static_cast<Decoder*>(cinfo->client_data);
+    if (cinfo->input_scan_number > kMaxScans)
         ERREXIT(cinfo, JERR_BAD_PROGRESSION);
+    if (cinfo->input_scan_number == d.chargedScan)
+        return;
+    // A new scan, not yet begun: its extent is known from its header.
+    d.chargedScan = cinfo->input_scan_number;
+    const std::uint64_t blocks = std::uint64_t(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan * cinfo->blocks_in_MCU;
+    const int band = cinfo->Se >= cinfo->Ss ? cinfo->Se - cinfo->Ss + 1 : 1;
+    d.work += blocks * (kJpegBlockWork + std::uint64_t(band));
+    if (d.work > kJpegWorkBudget)
+        ERREXIT(cinfo, d.chargedScan == 1 ? JERR_IMAGE_TOO_BIG : JERR_BAD_PROGRESSION);
 }
 
 // Runs libjpeg calls; false when libjpeg gave up (its message number is in err.msg_code).
@@ -121,7 +150,7 @@ QImage decode(AttachSource&& attachSource)
     if (!guarded(d, [&] { jpeg_create_decompress(&d.cinfo); }))
         throw EJPEG(d.err.msg_code);
     d.cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
-    d.progress.progress_monitor = limitScans;
+    d.progress.progress_monitor = chargeScan;
     d.cinfo.progress = &d.progress;
 
     if (!guarded(d, [&] {
@@ -135,6 +164,9 @@ QImage decode(AttachSource&& attachSource)
     const JDIMENSION width = d.cinfo.image_width;
     const JDIMENSION height = d.cinfo.image_height;
     if (width > kMaxSide || height > kMaxSide || 1ull * width * height > kMaxPixels)
+        throw EJPEG(JERR_IMAGE_TOO_BIG);
+    d.work = outputWork(&d.cinfo);
+    if (d.work > kJpegWorkBudget)
         throw EJPEG(JERR_IMAGE_TOO_BIG);
 
     const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;

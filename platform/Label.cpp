@@ -21,6 +21,7 @@ void TLabel::setCaption(const std::string& text)
     fit();
     updateAccessibleName();
     invalidate();
+    changed();
 }
 
 void TLabel::setTransparent(bool v)

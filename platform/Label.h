@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/Control.h"
+#include "platform/Timer.h"
 
 namespace platform {
 
 // One line of text; fits its text unless AutoSize is off.
-class TLabel : public TControl {
+// Timers that read its caption may sleep until it changes.
+class TLabel : public TControl, public TWatched {
 public:
     TLabel(TWinControl* parent, std::string name);
     const std::string& Caption() const { return caption_; }

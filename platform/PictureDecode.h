@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -11,8 +12,24 @@ namespace platform {
 // Result: Format_RGB32 at the picture's own size.
 // Missing or unreadable file: EFOpenError(path). Anything libjpeg refuses, and
 // pictures too large to show: EJPEG(libjpeg's message number).
+// A file that would take the decoder more than kJpegWorkBudget is refused before
+// that work is done: EJPEG(JERR_IMAGE_TOO_BIG) when the picture alone is too much,
+// EJPEG(JERR_BAD_PROGRESSION) at the first scan that goes over.
 QImage decodeJpegFile(const std::string& path);
 QImage decodeJpegData(const unsigned char* data, std::size_t size);
+
+// The decoding work a JPEG file may ask for, in steps of about one coefficient. Each scan
+// costs, for every block it goes through, kJpegBlockWork plus the coefficients of its band
+// (even a scan without data goes through every block). Turning the blocks into pixels costs
+// kJpegTransformWork per block and kJpegSampleWork per pixel of every component. A step takes
+// at most about 3 ns here (refinement scans of random data; CMYK and odd sampling factors,
+// which take libjpeg's slow paths, cost up to 5 ns a sample), so the budget holds any file to
+// about 0.15 s, and leaves room for a 2.5 Mpixel progressive or 5 Mpixel baseline colour
+// photograph, or 11 Mpixel of grey.
+inline constexpr std::uint64_t kJpegBlockWork = 48;
+inline constexpr std::uint64_t kJpegTransformWork = 16;
+inline constexpr std::uint64_t kJpegSampleWork = 2;
+inline constexpr std::uint64_t kJpegWorkBudget = 48'000'000;
 
 // Windows icon: the image with the most bits per pixel among those of the
 // largest size. Result: Format_ARGB32, masked pixels transparent.

@@ -46,8 +46,12 @@ AudioOutputFormat audioOutputFormat();
 // effect wins: whatever sounds is cut off, even when the new one turns out
 // silent. A file that cannot be read plays the default sound instead, or
 // nothing when there is none. Never reports anything. Opens the output if
-// nobody has yet.
+// nobody has yet. An effect plays kMaxEffectSeconds at most.
 void sndPlaySound(const std::string& path);
+
+// The whole of an effect is decoded before it starts, and a damaged header can make a
+// small file hours long; this keeps the decoding to a small part of a second.
+inline constexpr int kMaxEffectSeconds = 30;
 
 inline constexpr const char* kSystemDefaultSound = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 // The sound for files that cannot be played; "" for none.

@@ -44,12 +44,18 @@ Clock* currentClock = nullptr;
 std::vector<TTimer*> active;  // enabled timers
 std::uint64_t nextOrder = 0;
 
-void rearm()
+// The earliest due time of the timers awake; -1 when none is.
+std::int64_t earliestWake()
 {
     std::int64_t earliest = -1;
     for (TTimer* t : active)
-        if (earliest < 0 || t->dueMicros() < earliest) earliest = t->dueMicros();
-    clock().wakeAt(earliest);
+        if (!t->sleeping() && (earliest < 0 || t->dueMicros() < earliest)) earliest = t->dueMicros();
+    return earliest;
+}
+
+void rearm()
+{
+    clock().wakeAt(earliestWake());
 }
 
 } // namespace
@@ -67,7 +73,8 @@ public:
     {
         TTimer* best = nullptr;
         for (TTimer* t : active)
-            if (t->due_ <= now && (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)))
+            if (!t->sleeping_ && t->due_ <= now &&
+                (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)))
                 best = t;
         return best;
     }
@@ -103,9 +110,7 @@ void VirtualClock::advance(double ms)
 {
     const std::int64_t target = now_ + std::int64_t(ms * 1000.0 + 0.5);
     for (;;) {
-        std::int64_t next = -1;
-        for (TTimer* t : active)
-            if (next < 0 || t->dueMicros() < next) next = t->dueMicros();
+        const std::int64_t next = earliestWake();
         if (next < 0 || next > target) break;
         now_ = std::max(now_, next);
         fireDueTimers();
@@ -122,6 +127,37 @@ TTimer::TTimer(std::string name, unsigned interval, bool enabled) : interval_(in
 TTimer::~TTimer()
 {
     TimerQueue::remove(this);
+    for (TWatched* w : reads_) std::erase(w->watchers_, this);
+}
+
+TWatched::~TWatched()
+{
+    for (TTimer* t : watchers_) std::erase(t->reads_, this);
+}
+
+void TWatched::changed()
+{
+    for (TTimer* t : watchers_) t->wake();
+}
+
+void TTimer::sleepWhile(std::function<bool()> idle, std::initializer_list<TWatched*> reads)
+{
+    idle_ = std::move(idle);
+    for (TWatched* w : reads) {
+        reads_.push_back(w);
+        w->watchers_.push_back(this);
+    }
+}
+
+void TTimer::wake()
+{
+    if (!sleeping_) return;
+    sleeping_ = false;
+    // The first tick of its own grid that has not passed.
+    const std::int64_t now = clock().nowMicros();
+    const std::int64_t period = periodMicros();
+    if (due_ < now) due_ += (now - due_ + period - 1) / period * period;
+    rearm();
 }
 
 std::int64_t TTimer::periodMicros() const
@@ -138,6 +174,7 @@ void TTimer::setInterval(unsigned ms)
 {
     if (ms == interval_) return;
     interval_ = ms;
+    sleeping_ = false;
     if (enabled_) {
         schedule();
         rearm();
@@ -148,6 +185,7 @@ void TTimer::setEnabled(bool on)
 {
     if (on == enabled_) return;
     enabled_ = on;
+    sleeping_ = false;
     if (on) {
         schedule();
         TimerQueue::add(this);
@@ -166,6 +204,10 @@ void TTimer::tick()
     // The handler may run a nested loop (an error box) under which the timers go on.
     rearm();
     if (OnTimer) runGuarded([this] { OnTimer(this); });
+    if (enabled_ && idle_ && idle_()) {
+        sleeping_ = true;
+        rearm();
+    }
 }
 
 } // namespace platform

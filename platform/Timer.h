@@ -3,8 +3,30 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace platform {
+
+class TTimer;
+
+// Something a sleeping timer's handler reads (a text, a caption); when it changes, the
+// timers that watch it wake.
+class TWatched {
+public:
+    TWatched() = default;
+    TWatched(const TWatched&) = delete;
+    TWatched& operator=(const TWatched&) = delete;
+    ~TWatched();
+
+protected:
+    void changed();
+
+private:
+    friend class TTimer;
+    std::vector<TTimer*> watchers_;
+};
 
 // A message timer: ticks on the GUI thread, between handlers, every Interval ms while Enabled.
 class TTimer : public TObject {
@@ -23,6 +45,13 @@ public:
 
     TNotifyEvent OnTimer;
 
+    // A handler that polls may have nothing to do for long stretches. While `idle` holds after
+    // a tick, the timer sleeps and costs no wake-up; when one of `reads` changes, it wakes, and
+    // its next tick comes on its own grid, as if it had ticked all along. It stays Enabled and
+    // keeps its interval rules.
+    void sleepWhile(std::function<bool()> idle, std::initializer_list<TWatched*> reads);
+    bool sleeping() const { return sleeping_; }
+
     // Platform side.
     std::int64_t dueMicros() const { return due_; }
     std::int64_t periodMicros() const;
@@ -30,9 +59,14 @@ public:
 
 private:
     friend class TimerQueue;
+    friend class TWatched;
     void schedule();
+    void wake();
     unsigned interval_;
     bool enabled_ = false;
+    bool sleeping_ = false;
+    std::function<bool()> idle_;
+    std::vector<TWatched*> reads_;
     std::int64_t due_ = 0;
     std::uint64_t order_ = 0;
 };

@@ -16,6 +16,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev   # checks of the installed tree, the package's library dependencies
   xdg-utils
   qt6-wayland                         # a Wayland desktop's Qt, for the check that the program still picks X
+  clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
 )
 
 missing=()

@@ -3,9 +3,11 @@
 #   start-up   exec until the first window is mapped (median of RUNS runs, bench/map_watch)
 #   memory     VmRSS with the device open, 2 s after the double-click
 #   idle CPU   utime+stime over IDLE_SECONDS with the device open, as % of one core;
-#              the bare window runs a 10 ms repeating timer for this one
 #   music      the same CPU and VmRSS while a tune plays (chosen in the dialog "Som"), for each
 #              of MUSIC_TRACKS
+#              the bare window runs a 10 ms repeating timer for this one; and for the GUI
+#              thread alone its CPU and its wake-ups a second (context switches), beside
+#              those of all threads
 # Usage: scripts/measure.sh [build-dir]     (default: the repository's build/)
 # Environment: RUNS (10), IDLE_SECONDS (20), MUSIC_TRACKS ("2", the busiest; "1 2 3 4" for all).
 set -euo pipefail
@@ -62,14 +64,20 @@ width_is() {
 }
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 cpu_ticks() { local s; s=$(<"/proc/$1/stat"); s=${s##*) }; awk '{print $12 + $13}' <<<"$s"; }
-# CPU of pid $1 over $2 seconds, in % of one core (two decimals).
-idle_cpu() {
-  local hz t0 c0 t1 c1
+# Context switches of one thread (its status file): each is a wake-up.
+switches() { awk '/^(non)?voluntary_ctxt_switches/ {n += $2} END {print n + 0}' "$1"; }
+all_switches() { local f n=0; for f in /proc/"$1"/task/*/status; do n=$((n + $(switches "$f"))); done; echo "$n"; }
+thread_ticks() { local s; s=$(<"/proc/$1/task/$1/stat"); s=${s##*) }; awk '{print $12 + $13}' <<<"$s"; }
+# Over $2 seconds: CPU of the process and of its GUI thread (% of one core), wake-ups a second
+# of the GUI thread and of all threads.
+idle_threads() {
+  local hz t0 c0 g0 w0 a0 t1 c1 g1 w1 a1
   hz=$(getconf CLK_TCK)
-  t0=$(now_ms); c0=$(cpu_ticks "$1")
+  t0=$(now_ms); c0=$(cpu_ticks "$1"); g0=$(thread_ticks "$1"); w0=$(switches "/proc/$1/task/$1/status"); a0=$(all_switches "$1")
   sleep "$2"
-  t1=$(now_ms); c1=$(cpu_ticks "$1")
-  awk -v c=$((c1 - c0)) -v hz="$hz" -v ms=$((t1 - t0)) 'BEGIN {printf "%.2f", 100 * c / hz / (ms / 1000)}'
+  t1=$(now_ms); c1=$(cpu_ticks "$1"); g1=$(thread_ticks "$1"); w1=$(switches "/proc/$1/task/$1/status"); a1=$(all_switches "$1")
+  awk -v c=$((c1 - c0)) -v g=$((g1 - g0)) -v w=$((w1 - w0)) -v a=$((a1 - a0)) -v hz="$hz" -v ms=$((t1 - t0)) \
+    'BEGIN {s = ms / 1000; printf "%.2f %.2f %.1f %.1f\n", 100 * c / hz / s, 100 * g / hz / s, w / s, a / s}'
 }
 start() {  # start <log> <cmd...>: in the scratch data folder, output to the log; sets pid
   local log=$1
@@ -113,7 +121,7 @@ start "$scratch/app.log" "$bare" --tick-ms 10
 wait_for 30 visible '^bare_window$' >/dev/null || die "bare_window --tick-ms 10 did not show its window"
 sleep 2
 rss_bare_tick=$(rss_kb "$pid")
-cpu_bare=$(idle_cpu "$pid" "$idle_seconds")
+read -r cpu_bare _ wake_bare _ < <(idle_threads "$pid" "$idle_seconds")
 stop "$pid"
 
 # With the device open: "Som - Ligar", the track's radio item, "&OK"; then CPU and memory as it plays.
@@ -128,11 +136,11 @@ play_tracks() {
     x xdotool mousemove --window "$dialog" 206 34 click 1
     sleep 2
     [[ -z $(visible '^Som$') ]] || die "the dialog Som did not close on OK (music $track)"
-    music_rows+=("music$track $(rss_kb "$pid") $(idle_cpu "$pid" "$idle_seconds")")
+    music_rows+=("music$track $(rss_kb "$pid") $(idle_threads "$pid" "$idle_seconds" | cut -d' ' -f1)")
   done
 }
 
-rss_talvero=n/a cpu_talvero=n/a
+rss_talvero=n/a cpu_talvero=n/a cpu_gui=n/a wake_gui=n/a wake_all=n/a
 if ((have_talvero)); then
   start "$scratch/app.log" "$talvero"
   viewer=$(wait_for 30 visible '^Talvero Vers') || die "talvero showed no viewer within 30 s"
@@ -140,7 +148,7 @@ if ((have_talvero)); then
   wait_for 15 width_is "$viewer" 381 >/dev/null || die "the device did not open on a double-click"
   sleep 2
   rss_talvero=$(rss_kb "$pid")
-  cpu_talvero=$(idle_cpu "$pid" "$idle_seconds")
+  read -r cpu_talvero cpu_gui wake_gui wake_all < <(idle_threads "$pid" "$idle_seconds")
   play_tracks "$viewer"
   stop "$pid"
 fi
@@ -159,6 +167,9 @@ printf '%-34s %12s %12s   %-22s %s\n' "resident memory, MB (VmRSS)" "$rt" "$rb" 
   "<= bare + 15 MB" "$(verdict "$rt" "$rt <= $rb + 15")"
 printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, % of one core" "$cpu_talvero" "$cpu_bare" \
   "< 0.5 %" "$(verdict "$cpu_talvero" "$cpu_talvero < 0.5")"
+printf '%-34s %12s %12s\n' "  GUI thread, % of one core" "$cpu_gui" "$cpu_bare"
+printf '%-34s %12s %12s\n' "  GUI thread, wake-ups a second" "$wake_gui" "$wake_bare"
+printf '%-34s %12s %12s\n' "  all threads, wake-ups a second" "$wake_all" "-"
 for row in "${music_rows[@]}"; do
   read -r name rss cpu <<<"$row"
   printf '%-34s %12s %12s   %-22s %s\n' "resident memory, $name playing, MB" "$(mb "$rss")" "$rb" "" ""

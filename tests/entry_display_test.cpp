@@ -3,7 +3,9 @@
 #include "viewer/Unit2.h"
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -227,6 +229,37 @@ TEST_F(EntryDisplay, AnUnchangedLabelCostsNoRepaint)
     const int before = Form2->Label1->repaintCount();
     advance(1000);
     EXPECT_EQ(Form2->Label1->repaintCount(), before);
+}
+
+// Timer7 costs no wake-up while there is nothing to copy, and still follows every change within
+// one system tick, on the grid it has ticked on since the window was created at 0 ms.
+TEST_F(EntryDisplay, TheMirrorSleepsWhileTheLabelIsCurrentAndFollowsWithinATick)
+{
+    std::vector<double> ticks;
+    const auto handler = Form2->Timer7->OnTimer;
+    Form2->Timer7->OnTimer = [&](platform::TObject* s) {
+        ticks.push_back(clock.nowMs());
+        handler(s);
+    };
+    openDevice();
+    chooseEntry(3);
+    advance(16);
+    EXPECT_TRUE(Form2->Timer7->sleeping());
+    EXPECT_TRUE(Form2->Timer7->Enabled());
+    for (const double idle : {0.0, 3.0, 5000.0}) {
+        ticks.clear();
+        advance(idle);
+        EXPECT_TRUE(ticks.empty()) << "asleep for " << idle << " ms";
+        const double changed = clock.nowMs();
+        chooseEntry(Form2->ListBox1->ItemIndex() + 1);
+        EXPECT_NE(Form2->Label1->Caption(), Form2->Edit1->Text()) << "not before Timer7's tick";
+        advance(15.625);
+        EXPECT_EQ(Form2->Label1->Caption(), Form2->Edit1->Text());
+        ASSERT_EQ(ticks.size(), 1u) << "changed at " << changed << " ms";
+        EXPECT_GT(ticks[0], changed);
+        EXPECT_DOUBLE_EQ(std::fmod(ticks[0] * 1000, 15625), 0) << "on the system tick grid: " << ticks[0];
+        EXPECT_TRUE(Form2->Timer7->sleeping());
+    }
 }
 
 TEST_F(EntryDisplay, TheDeviceGoesOnUnderTheErrorReport)

@@ -3,6 +3,8 @@
 #include "platform/Exceptions.h"
 #include "platform/PictureDecode.h"
 
+#include "support/CraftedJpeg.h"
+#include "support/EncodedJpeg.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -44,36 +46,6 @@ struct ScratchDir : testfiles::ScratchDir {
 
 // --- JPEG files made at run time ---
 
-// Pixels of 1 (grey), 3 (RGB) or 4 (inverted CMYK, as Adobe writes it) components.
-Bytes encodeJpeg(const Bytes& pixels, int width, int height, int components, bool progressive)
-{
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = JDIMENSION(width);
-    c.image_height = JDIMENSION(height);
-    c.input_components = components;
-    c.in_color_space = components == 1 ? JCS_GRAYSCALE : components == 3 ? JCS_RGB : JCS_CMYK;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 92, TRUE);
-    if (progressive)
-        jpeg_simple_progression(&c);
-    jpeg_start_compress(&c, TRUE);
-    while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(&pixels[std::size_t(c.next_scanline) * width * components]);
-        jpeg_write_scanlines(&c, &row, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes result(out, out + size);
-    std::free(out);
-    return result;
-}
-
 // Four quadrants: red, green / blue, white.
 const QRgb kQuadrants[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
 
@@ -103,7 +75,7 @@ Bytes quadrantPixels(int width, int height, int components)
 
 Bytes quadrantJpeg(int width, int height, bool progressive, int components = 3)
 {
-    return encodeJpeg(quadrantPixels(width, height, components), width, height, components, progressive);
+    return testfiles::encodeJpeg(quadrantPixels(width, height, components), width, height, components, progressive);
 }
 
 // Where the parts of a JPEG file are: found by walking its segments, since
@@ -175,6 +147,7 @@ struct FixtureCase {
     int width;
     int height;
     int error; // libjpeg's message number, 0: decodes
+    friend void PrintTo(const FixtureCase& c, std::ostream* os) { *os << fs::path(c.file).stem().string(); }
 };
 
 class JpegFixture : public ::testing::TestWithParam<FixtureCase> {
@@ -206,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, JpegFixture,
                                            FixtureCase{"testimgari.jpg", 227, 149, 0},
                                            FixtureCase{"testprog.jpg", 227, 149, 0},
                                            FixtureCase{"monkey12.jpg", 149, 227, JERR_BAD_PRECISION}),
-                         [](const auto& info) { return fs::path(info.param.file).stem().string(); });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(JpegDecode, ProgressiveCopyOfBaselineFileGivesTheSamePixels)
 {
@@ -257,6 +230,7 @@ struct Kind {
     const char* name;
     bool progressive;
     int components;
+    friend void PrintTo(const Kind& k, std::ostream* os) { *os << k.name; }
 };
 
 class JpegRoundTrip : public ::testing::TestWithParam<Kind> {};
@@ -281,7 +255,7 @@ TEST_P(JpegRoundTrip, ColoursLandWhereTheyWere)
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegRoundTrip,
                          ::testing::Values(Kind{"baseline", false, 3}, Kind{"progressive", true, 3},
                                            Kind{"grey", false, 1}, Kind{"cmyk", false, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(JpegDecode, ProgressiveAndBaselineGiveTheSameSize)
 {
@@ -337,8 +311,9 @@ TEST(JpegDecode, RefusesPicturesTooLargeToShowBeforeDecoding)
         {"60000 x 60000", withFrameSize(small, 60000, 60000), JERR_IMAGE_TOO_BIG},
         {"one side over 8192", withFrameSize(small, 8193, 8), JERR_IMAGE_TOO_BIG},
         {"over 16 Mpixel", withFrameSize(small, 4097, 4096), JERR_IMAGE_TOO_BIG},
-        // Progressive files hold all coefficients at once: 100 MB here, over the decoder's cap.
-        {"progressive 4:4:4 at 16 Mpixel", withFrameSize(smallProgressive, 4096, 4096, true), JERR_NO_BACKING_STORE},
+        // Progressive files hold all coefficients at once, 69 MB here, over the decoder's memory
+        // cap; but the work budget, which allows at most 48 MB of them, refuses it first.
+        {"progressive 4:4:4 at 11.5 Mpixel", withFrameSize(smallProgressive, 4096, 2816, true), JERR_IMAGE_TOO_BIG},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf([&] { return decodeJpegData(c.jpeg.data(), c.jpeg.size()); }), jpegError(c.error)) << c.what;
@@ -355,6 +330,108 @@ TEST(JpegDecode, RefusesEndlessScansButNotManyScans)
     const Bytes endless = withRepeatedLastScan(progressive, 1200);
     EXPECT_EQ(decodeJpegData(many.data(), many.size()).size(), QSize(16, 16));
     EXPECT_EQ(errorOf([&] { return decodeJpegData(endless.data(), endless.size()); }), jpegError(JERR_BAD_PROGRESSION));
+}
+
+// --- The work a file may ask for ---
+
+std::string craftedError(const Bytes& jpeg)
+{
+    return errorOf([&] { return decodeJpegData(jpeg.data(), jpeg.size()); });
+}
+
+// Grey 1024x1024: 16384 blocks, a million samples.
+constexpr std::uint64_t kGreyBlocks = 1024 / 8 * 1024 / 8;
+constexpr std::uint64_t kGreyOutput = kGreyBlocks * kJpegTransformWork + 1024 * 1024 * kJpegSampleWork;
+
+// As many DC scans as the budget holds, and one more.
+TEST(JpegWorkBudget, TheScanThatGoesOverIsRefused)
+{
+    const std::uint64_t perScan = kGreyBlocks * (kJpegBlockWork + 1);
+    const int fits = int((kJpegWorkBudget - kGreyOutput) / perScan);
+    ASSERT_GT(fits, 10) << "room for an ordinary scan script";
+    for (const craftedjpeg::Coding coding : {craftedjpeg::Coding::Arithmetic, craftedjpeg::Coding::Huffman}) {
+        const char* name = coding == craftedjpeg::Coding::Huffman ? "Huffman" : "arithmetic";
+        const Bytes within = craftedjpeg::emptyScanFlood(false, fits, coding, {}, 1024, 1024);
+        const Bytes over = craftedjpeg::emptyScanFlood(false, fits + 1, coding, {}, 1024, 1024);
+        EXPECT_EQ(decodeJpegData(within.data(), within.size()).size(), QSize(1024, 1024)) << name;
+        EXPECT_EQ(craftedError(over), jpegError(JERR_BAD_PROGRESSION)) << name;
+    }
+}
+
+// A band costs its coefficients: fewer full-band scans fit than DC ones.
+TEST(JpegWorkBudget, WideBandsCostMore)
+{
+    const std::uint64_t left = kJpegWorkBudget - kGreyOutput - kGreyBlocks * (kJpegBlockWork + 1);
+    const int fits = 1 + int(left / (kGreyBlocks * (kJpegBlockWork + 63)));
+    const craftedjpeg::Band refine{1, 63, 1, 0};
+    const Bytes within = craftedjpeg::emptyScanFlood(false, fits, craftedjpeg::Coding::Arithmetic, refine, 1024, 1024);
+    const Bytes over = craftedjpeg::emptyScanFlood(false, fits + 1, craftedjpeg::Coding::Arithmetic, refine, 1024, 1024);
+    EXPECT_EQ(decodeJpegData(within.data(), within.size()).size(), QSize(1024, 1024));
+    EXPECT_EQ(craftedError(over), jpegError(JERR_BAD_PROGRESSION));
+}
+
+// Small files that declare the largest frame and then a thousand scans without data, which took
+// seconds each: refused before their first scan, or, at smaller frames, at the scan that goes over.
+TEST(JpegWorkBudget, ThousandEmptyScansOverTheLargestFrameAreRefused)
+{
+    const struct {
+        const char* what;
+        Bytes jpeg;
+        int error;
+    } cases[] = {
+        {"grey, arithmetic", craftedjpeg::emptyScanFlood(false, 999), JERR_IMAGE_TOO_BIG},
+        {"grey, Huffman", craftedjpeg::emptyScanFlood(false, 999, craftedjpeg::Coding::Huffman), JERR_IMAGE_TOO_BIG},
+        {"colour 4:2:0, arithmetic", craftedjpeg::emptyScanFlood(true, 999), JERR_IMAGE_TOO_BIG},
+        {"grey at half the width", craftedjpeg::emptyScanFlood(false, 999, craftedjpeg::Coding::Arithmetic, {}, 4096),
+         JERR_BAD_PROGRESSION},
+        {"grey at half the width, refinement bands",
+         craftedjpeg::emptyScanFlood(false, 999, craftedjpeg::Coding::Arithmetic, {1, 63, 1, 0}, 4096), JERR_BAD_PROGRESSION},
+    };
+    for (const auto& c : cases) {
+        EXPECT_LT(c.jpeg.size(), 15000u) << c.what;
+        EXPECT_EQ(craftedError(c.jpeg), jpegError(c.error)) << c.what;
+    }
+}
+
+// Within the pixel limit, but turning the blocks into pixels alone is over the budget.
+TEST(JpegWorkBudget, APictureTooMuchWorkOnItsOwnIsRefusedAtOnce)
+{
+    const craftedjpeg::Frame cmyk{.width = 8192, .height = 2048, .progressive = false,
+                                  .coding = craftedjpeg::Coding::Huffman, .components = {{1}, {2}, {3}, {4}}};
+    const craftedjpeg::Scan all{.components = {0, 1, 2, 3}, .se = 63, .data = {}};
+    const struct {
+        const char* what;
+        Bytes jpeg;
+    } cases[] = {
+        {"CMYK 8192x2048", craftedjpeg::build(cmyk, {all})},
+        {"colour 8192x2048", withFrameSize(quadrantJpeg(16, 16, false), 8192, 2048)},
+        {"colour 8192x2048 progressive", withFrameSize(quadrantJpeg(16, 16, true), 8192, 2048)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(craftedError(c.jpeg), jpegError(JERR_IMAGE_TOO_BIG)) << c.what;
+}
+
+// Found by the fuzzer: 4 components, one of them sampled 3x3, at 3084x3084. Its 199,000 blocks
+// looked cheap, but every sample of every component is brought to full size and converted on
+// libjpeg's slow path: 38 million of them, 0.2 s.
+TEST(JpegWorkBudget, SubsampledComponentsCostTheirFullSize)
+{
+    const craftedjpeg::Frame frame{.width = 3084, .height = 3084, .progressive = false,
+                                   .coding = craftedjpeg::Coding::Huffman,
+                                   .components = {{1}, {2}, {3}, {4, 3, 3}}};
+    std::vector<craftedjpeg::Scan> scans; // one a component, the full-size one first
+    for (const std::uint8_t c : {3, 0, 1, 2})
+        scans.push_back({.components = {c}, .se = 63, .data = {}});
+    EXPECT_EQ(craftedError(craftedjpeg::build(frame, scans)), jpegError(JERR_IMAGE_TOO_BIG));
+}
+
+// What encoders write keeps its room: large photographs, progressive and baseline.
+TEST(JpegWorkBudget, LargePhotographsStillDecode)
+{
+    for (const auto& [size, progressive] : {std::pair{QSize(1920, 1280), true}, std::pair{QSize(2560, 1920), false}}) {
+        const Bytes jpeg = quadrantJpeg(size.width(), size.height(), progressive);
+        EXPECT_EQ(decodeJpegData(jpeg.data(), jpeg.size()).size(), size) << (progressive ? "progressive" : "baseline");
+    }
 }
 
 // --- Icons and bitmaps built byte by byte ---
@@ -441,6 +518,11 @@ struct Dib {
             return colour(x, y);
         return masked(x, y) ? 0 : colour(x, y) | 0xFF000000u;
     }
+
+    friend void PrintTo(const Dib& d, std::ostream* os)
+    {
+        *os << d.width << "x" << d.height << "_" << d.bpp << (d.alpha ? "_alpha" : "") << (d.topDown ? "_top_down" : "");
+    }
 };
 
 // Directory entries give the size but 0 bits per pixel, as many tools write them.
@@ -499,11 +581,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, IconDepth,
                          ::testing::Values(Dib{32, 32, 1}, Dib{13, 7, 1}, Dib{32, 32, 4}, Dib{13, 7, 4},
                                            Dib{32, 32, 8}, Dib{13, 7, 8}, Dib{16, 16, 24}, Dib{5, 3, 24},
                                            Dib{16, 16, 32}, Dib{16, 16, 32, true}),
-                         [](const auto& info) {
-                             const Dib& d = info.param;
-                             return std::to_string(d.width) + "x" + std::to_string(d.height) + "_" +
-                                    std::to_string(d.bpp) + (d.alpha ? "_alpha" : "");
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(IcoDecode, PicksTheDeepestImageOfTheLargestSize)
 {

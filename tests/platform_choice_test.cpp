@@ -14,6 +14,7 @@ struct Session {
     const char* waylandDisplay;
     const char* sessionType;
     std::string expected;  // empty: Qt's own choice
+    friend void PrintTo(const Session& s, std::ostream* os) { *os << s.name; }
 };
 
 class PlatformChoice : public ::testing::TestWithParam<Session> {};

@@ -190,6 +190,7 @@ namespace {
 struct BitmapRow {
     const char* path;
     int width, height;
+    friend void PrintTo(const BitmapRow& r, std::ostream* os) { *os << std::filesystem::path(r.path).stem().string(); }
 };
 
 class Bitmaps : public ShippedAssets, public ::testing::WithParamInterface<BitmapRow> {};
@@ -218,7 +219,8 @@ TEST_P(Bitmaps, AreUncompressed24BitBottomUpAt96Dpi)
 INSTANTIATE_TEST_SUITE_P(Faces, Bitmaps,
                          ::testing::Values(BitmapRow{"resources/BITMAP_1.bmp", 200, 314},
                                            BitmapRow{"resources/BITMAP_2.bmp", 381, 314},
-                                           BitmapRow{"resources/SPLASH_TITLE.bmp", 200, 100}));
+                                           BitmapRow{"resources/SPLASH_TITLE.bmp", 200, 100}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(ShippedAssets, TheSplashTitleKeepsItsLetteringInsideTheShownPart)
 {
@@ -331,6 +333,7 @@ namespace {
 struct TrackRow {
     int track;
     std::uint32_t sixteenths;  // the end position the loop watcher waits for
+    friend void PrintTo(const TrackRow& r, std::ostream* os) { *os << "music" << r.track << "_ends_at_" << r.sixteenths; }
 };
 
 class MusicTracks : public ShippedAssets, public ::testing::WithParamInterface<TrackRow> {};
@@ -398,4 +401,5 @@ TEST_P(MusicTracks, EndExactlyAtTheirLoopPositionWithNoNoteLeftSounding)
 }
 
 INSTANTIATE_TEST_SUITE_P(Loop, MusicTracks,
-                         ::testing::Values(TrackRow{1, 764}, TrackRow{2, 1977}, TrackRow{3, 336}, TrackRow{4, 1056}));
+                         ::testing::Values(TrackRow{1, 764}, TrackRow{2, 1977}, TrackRow{3, 336}, TrackRow{4, 1056}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });

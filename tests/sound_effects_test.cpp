@@ -4,6 +4,7 @@
 #include "platform/Sound.h"
 
 #include "support/TestFiles.h"
+#include "support/WaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ namespace fs = std::filesystem;
 
 constexpr int kRate = testfiles::kToneRate;
 using testfiles::ScratchDir;
+using wavefile::Bytes;
 
 std::string writeTone(const std::string& path, double hertz, int frames)
 {
@@ -309,3 +311,26 @@ TEST_F(SoundWithoutDevice, EffectsAreSilentWithoutAnError)
 }
 
 } // namespace
+
+// Found by the fuzzer: a 26 KB file at 1 Hz decoded to 55 million frames (220 MB, 3 s of the
+// audio thread's time) before the effect could start.
+TEST_F(SoundEffects, DamagedHeadersPlayOnlyWhatIsThereAndAtMostHalfAMinute)
+{
+    const struct {
+        const char* what;
+        std::string path;
+        std::uint64_t frames;
+    } cases[] = {
+        {"one hertz", dir_.write("slow.wav", wavefile::wave({.rate = 1}, Bytes(25600, 0x25))),
+         std::uint64_t(kMaxEffectSeconds) * kRate},
+        {"data size beyond the file", dir_.write("lies.wav", wavefile::wave({.rate = kRate}, Bytes(800, 0x25), 0x7FFFFFF0u)),
+         400},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t request = play(c.path);
+        ASSERT_TRUE(waitFor([&] { return recordOf(request).has_value(); })) << c.what;
+        const EffectPlayback e = *recordOf(request);
+        EXPECT_EQ(e.played, c.path) << c.what;
+        EXPECT_EQ(e.frames, c.frames) << c.what;
+    }
+}

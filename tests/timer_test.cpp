@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,4 +101,90 @@ TEST_F(TimerTest, AFailingHandlerIsReportedAndTheTimerGoesOn)
     clock.advance(300);
     setErrorReportHook(nullptr);
     EXPECT_EQ(reports, std::vector<std::string>(3, "Cannot open file figuras/025.jpg."));
+}
+
+namespace {
+
+// A value a sleeping timer reads.
+class Watched : public TWatched {
+public:
+    void set(int v)
+    {
+        value = v;
+        changed();
+    }
+    int value = 0;
+};
+
+} // namespace
+
+TEST_F(TimerTest, ASleepingTimerWakesOnAChangeAndTicksOnItsOwnGrid)
+{
+    // Mirrors `source` into `copy`, as the label follows its hidden text box.
+    Watched source;
+    int copy = 0;
+    TTimer t("t", 1, true);
+    std::vector<double> ticks;
+    t.OnTimer = [&](TObject*) {
+        ticks.push_back(clock.nowMs());
+        copy = source.value;
+    };
+    t.sleepWhile([&] { return copy == source.value; }, {&source});
+
+    clock.advance(1000);
+    EXPECT_EQ(ticks, std::vector<double>{15.625}) << "one tick, then nothing to do";
+    EXPECT_TRUE(t.sleeping());
+    EXPECT_TRUE(t.Enabled());
+
+    // A change at 1003 ms: the next point of the grid it started on is 65 x 15.625 ms.
+    clock.advance(3);
+    source.set(7);
+    clock.advance(100);
+    EXPECT_EQ(ticks, (std::vector<double>{15.625, 1015.625}));
+    EXPECT_EQ(copy, 7);
+    EXPECT_TRUE(t.sleeping());
+}
+
+TEST_F(TimerTest, ASleepingTimerKeepsItsRules)
+{
+    Watched source;
+    TTimer t("t", 1, true);
+    int ticks = 0;
+    bool idle = true;
+    t.OnTimer = [&](TObject*) { ++ticks; };
+    t.sleepWhile([&] { return idle; }, {&source});
+    clock.advance(20);
+    ASSERT_TRUE(t.sleeping());
+
+    // Enabling it again changes nothing; disabling and enabling starts it afresh, awake.
+    t.setEnabled(true);
+    EXPECT_TRUE(t.sleeping());
+    t.setEnabled(false);
+    t.setEnabled(true);
+    EXPECT_FALSE(t.sleeping());
+    clock.advance(15.625);
+    EXPECT_EQ(ticks, 2);
+
+    // While its handler has work, it ticks every period like any timer.
+    idle = false;
+    source.set(1);
+    clock.advance(1000);
+    EXPECT_EQ(ticks, 2 + 64);
+}
+
+TEST_F(TimerTest, ATimerAndWhatItReadsMayEndInEitherOrder)
+{
+    auto source = std::make_unique<Watched>();
+    auto t = std::make_unique<TTimer>("t", 1, true);
+    t->sleepWhile([] { return true; }, {source.get()});
+    source.reset();
+    clock.advance(100);
+    t.reset();
+
+    auto other = std::make_unique<Watched>();
+    {
+        TTimer u("u", 1, true);
+        u.sleepWhile([] { return true; }, {other.get()});
+    }
+    other->set(2);
 }

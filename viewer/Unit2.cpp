@@ -31,6 +31,8 @@ void TForm2::wireEvents()
     Timer4->OnTimer = [this](TObject* s) { Timer4Timer(s); };
     Timer6->OnTimer = [this](TObject* s) { Timer6Timer(s); };
     Timer7->OnTimer = [this](TObject* s) { Timer7Timer(s); };
+    // Its copy has nothing to do while the label already shows Edit1's text.
+    Timer7->sleepWhile([this] { return Label1->Caption() == Edit1->Text(); }, {Edit1, Label1});
     Timer8->OnTimer = [this](TObject* s) { Timer8Timer(s); };
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };

@@ -3,12 +3,18 @@
 // synthesizer, offer the entry point and each other.
 #include "platform/AudioModule.h"
 
+#include <cstddef>
+#include <optional>
+
 namespace platform::audio {
 
 bool openOutput(AudioOutputFormat* format);
 void closeOutput();
 void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback);
 std::vector<EffectPlayback> recentEffects();
+// Decodes a wave file's bytes as an effect would be, limits included; its length in frames, or
+// none when it cannot be played. For the fuzzer.
+std::optional<std::uint64_t> decodedFrames(const unsigned char* data, std::size_t size);
 
 // The mixer's music hook: renders the music into the output's buffer, which is silent before it.
 void renderMusicStream(void* udata, std::uint8_t* stream, int bytes);

@@ -4,12 +4,17 @@
 // freed only once the channel has stopped.
 #include "platform/audio/Module.h"
 
+#include "platform/WaveLimit.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <dlfcn.h>
 
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <mutex>
 
 namespace platform::audio {
@@ -19,6 +24,7 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512; // under 12 ms: a click is heard with it
 constexpr int kEffectChannel = 0;
+constexpr std::uint64_t kMaxEffectFrames = std::uint64_t(kMaxEffectSeconds) * kRate;
 
 // One request taken up. While it sounds the audio thread updates the atomics.
 struct Slot {
@@ -74,10 +80,46 @@ Slot& record(std::uint64_t request, const std::string& requested, const std::str
     return slot;
 }
 
+std::uint64_t framesOf(const Mix_Chunk* chunk) { return chunk ? chunk->alen / (kChannels * sizeof(Sint16)) : 0; }
+
+// A file's bytes as the decoder may have them (WaveLimit.h), decoded; null when it cannot be played.
+Mix_Chunk* decode(std::vector<unsigned char> bytes)
+{
+    if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
+        return nullptr;
+    limitWaveFile(bytes, kRate, kMaxEffectFrames);
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+}
+
+Mix_Chunk* load(const std::string& path)
+{
+    std::optional<std::vector<unsigned char>> bytes = readEffectFile(path);
+    return bytes ? decode(std::move(*bytes)) : nullptr;
+}
+
+void quietSdlLog(void*, int, SDL_LogPriority, const char*) {}
+
+void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints on stderr what goes wrong ("Unknown PCM default" with no sound card)
+// unless given a handler. SDL loads it only when it tries ALSA, so it is loaded
+// here first and kept loaded: the handler is the library's, and SDL gets the same copy.
+void quietAlsa()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(quietAlsaError);
+}
+
 } // namespace
 
 bool openOutput(AudioOutputFormat* out)
 {
+    // Nothing of SDL's or ALSA's reaches the terminal: what fails shows as no sound, or as our own error.
+    SDL_LogSetOutputFunction(quietSdlLog, nullptr);
+    quietAlsa();
     // SDL must not take SIGINT and SIGTERM away from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Talvero");
@@ -124,20 +166,30 @@ void playEffect(std::uint64_t request, const std::string& path, const std::strin
     Mix_FreeChunk(current);
 
     std::string played = path;
-    current = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+    current = load(path);
     if (!current && !fallback.empty()) {
         played = fallback;
-        current = Mix_LoadWAV_RW(SDL_RWFromFile(fallback.c_str(), "rb"), 1);
+        current = load(fallback);
     }
     if (!current)
         played.clear();
-    Slot& slot = record(request, path, played, current ? current->alen / (kChannels * sizeof(Sint16)) : 0);
+    Slot& slot = record(request, path, played, framesOf(current));
     if (!current)
         return;
     if (!Mix_RegisterEffect(kEffectChannel, tap, tapDone, &slot))
         slot.stopped = true; // plays unwatched
     if (Mix_PlayChannelTimed(kEffectChannel, current, 0, -1) < 0)
         Mix_UnregisterAllEffects(kEffectChannel);
+}
+
+std::optional<std::uint64_t> decodedFrames(const unsigned char* data, std::size_t size)
+{
+    Mix_Chunk* chunk = decode(std::vector<unsigned char>(data, data + size));
+    if (!chunk)
+        return std::nullopt;
+    const std::uint64_t frames = framesOf(chunk);
+    Mix_FreeChunk(chunk);
+    return frames;
 }
 
 std::vector<EffectPlayback> recentEffects()
