@@ -31,11 +31,12 @@ declare -A seeds=(
   [wav]="fuzz/corpus/wav fuzz/regressions/wav"
   [ico]="fuzz/regressions/ico resources/gallery"
   [bmp]="fuzz/corpus/bmp fuzz/regressions/bmp"
+  [midi]="fuzz/regressions/midi tests/fixtures/midi data/sons"
 )
 declare -A dicts=([jpeg]=fuzz/jpeg.dict [wav]=fuzz/wav.dict)
 
 failed=()
-for target in jpeg wav ico bmp; do
+for target in jpeg wav ico bmp midi; do
   binary=$build/${target}_fuzz
   mkdir -p "$work/$target/new"
   existing=()
