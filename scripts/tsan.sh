@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build=${1:-build-tsan}
-# The sound tests; the music player's join them here.
-filter=${TSAN_FILTER:-'SoundEffects.*:SoundWithoutDevice.*'}
+# The sound and music tests: the effects, the player beside the output's thread, the loop watcher.
+filter=${TSAN_FILTER:-'SoundEffects.*:SoundWithoutDevice.*:MusicPlayer.*:MusicOnTheOutput.*:MusicTest.*:*MusicTrackEnds*:*MusicLoop*:*MusicFailure*'}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -19,5 +19,5 @@ cmake --build "$build" -j"$jobs" --target talvero_tests
 
 # Qt and SDL are not instrumented; what they do inside stays out of the reports, what our code
 # does on their threads is in them.
-export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 report_thread_leaks=1 ${TSAN_OPTIONS:-}"
+export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1 report_thread_leaks=1 suppressions=$PWD/tests/sanitizers/tsan.supp ${TSAN_OPTIONS:-}"
 QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$build/tests/talvero_tests" --gtest_filter="$filter"

@@ -103,11 +103,16 @@ stop_app
 
 # 4. The working folder in unusual homes, the program on the offscreen platform the user asks for.
 # Runs the launcher with the environment given as VAR=value words; fails unless the program comes up in $1.
+# A clean environment, but a sanitizer build keeps its options (its leak suppressions above all).
+sanitizer_env=()
+for v in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS TSAN_OPTIONS; do
+  [[ -n ${!v:-} ]] && sanitizer_env+=("$v=${!v}")
+done
 runs_in() {
   local want=$1
   shift
   # The user's QT_QPA_PLATFORM wins over the X server beside Wayland.
-  (cd "$scratch" && exec env -i PATH="$PATH" DISPLAY="$DISPLAY" WAYLAND_DISPLAY=talvero-no-such-compositor \
+  (cd "$scratch" && exec env -i "${sanitizer_env[@]}" PATH="$PATH" DISPLAY="$DISPLAY" WAYLAND_DISPLAY=talvero-no-such-compositor \
     QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@" "$root/bin/talvero") >>"$scratch/app.log" 2>&1 &
   app_pid=$!
   # Up once it catches SIGTERM (its main loop runs), and in the folder.
@@ -131,7 +136,7 @@ runs_in "$odd/.local/share/talvero" HOME="$odd" XDG_DATA_HOME=relative/ignored
 [[ ! -e $scratch/relative ]] || fail "a relative XDG_DATA_HOME was used"
 say "stale links renewed, the user's own files kept, a relative XDG_DATA_HOME ignored"
 rc=0
-env -i PATH="$PATH" "$root/bin/talvero" >"$scratch/nohome.log" 2>&1 || rc=$?
+env -i "${sanitizer_env[@]}" PATH="$PATH" "$root/bin/talvero" >"$scratch/nohome.log" 2>&1 || rc=$?
 ((rc != 0)) && grep -q 'HOME' "$scratch/nohome.log" || fail "without HOME or XDG_DATA_HOME the launcher did not refuse (status $rc)"
 say "without a home the launcher refuses: $(cat "$scratch/nohome.log")"
 echo "PASS"
