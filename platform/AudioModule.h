@@ -13,7 +13,7 @@
 
 namespace platform {
 
-inline constexpr int kAudioModuleVersion = 1;
+inline constexpr int kAudioModuleVersion = 2;
 inline constexpr const char* kAudioModuleEntry = "talvero_audio_module";
 inline constexpr const char* kAudioModuleFile = "libtalvero_audio.so";
 
@@ -25,6 +25,12 @@ struct AudioModule {
     bool (*openOutput)(AudioOutputFormat* format);
     // Stops the music stream and the effect, closes everything openOutput opened.
     void (*closeOutput)();
+    // While nothing sounds: closes the device but keeps the rest, so that no thread wakes for
+    // buffers of silence. resumeOutput opens it again in the same format; false if it cannot.
+    void (*suspendOutput)();
+    bool (*resumeOutput)();
+    // Whether an effect or the music is sounding (or about to).
+    bool (*outputBusy)();
     // Cuts off the effect sounding now, then decodes `path` (or `fallback` when
     // `path` cannot be played) and starts it. Every call is recorded for recentEffects.
     void (*playEffect)(std::uint64_t request, const std::string& path, const std::string& fallback);

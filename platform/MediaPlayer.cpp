@@ -92,6 +92,7 @@ void TMediaPlayer::Play()
     needOpen();
     if (Position() == Length()) audioModule()->seek(0);
     audioModule()->play();
+    keepAudioOutputAwake();
 }
 
 void TMediaPlayer::Stop()

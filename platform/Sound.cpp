@@ -4,6 +4,7 @@
 
 #include "platform/AudioModule.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -11,6 +12,12 @@
 
 namespace platform {
 namespace {
+
+// An open device wakes its thread for every buffer, silence included; after this long with
+// nothing sounding it is closed, and opened again (a few milliseconds) by the next sound.
+constexpr std::chrono::milliseconds kQuietBeforeSuspend{2000};
+// How often a sounding output is looked at to see whether it has gone quiet.
+constexpr auto kQuietPoll = std::chrono::milliseconds(250);
 
 class Player {
 public:
@@ -43,6 +50,8 @@ public:
         worker.join();
         lock.lock();
         stopping_ = false;
+        suspended_ = false;
+        wake_ = false;
         pending_.reset();
         format_ = {};
         state_ = AudioOutputState::Closed;
@@ -59,6 +68,33 @@ public:
             pending_ = Request{number, path};
             if (!held_)
                 startLocked();
+        }
+        cv_.notify_all();
+    }
+
+    // The music is about to play: the device must be there for it.
+    void wake()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            wake_ = true;
+            if (!held_)
+                startLocked();
+        }
+        cv_.notify_all();
+    }
+
+    bool suspended()
+    {
+        std::lock_guard lock(mutex_);
+        return suspended_;
+    }
+
+    void setQuietBeforeSuspend(std::chrono::milliseconds quiet)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            quietBeforeSuspend_ = quiet;
         }
         cv_.notify_all();
     }
@@ -142,16 +178,54 @@ private:
         format_ = format;
         state_ = AudioOutputState::Ready;
         cv_.notify_all();
+        bool suspended = false;
+        auto quietSince = std::chrono::steady_clock::now();
+        const auto asked = [this] { return stopping_ || pending_ || wake_; };
         for (;;) {
-            cv_.wait(lock, [this] { return stopping_ || pending_; });
+            // A suspended output sleeps until asked for; a live one looks now and then for quiet.
+            if (suspended)
+                cv_.wait(lock, asked);
+            else
+                cv_.wait_for(lock, kQuietPoll, asked);
             if (stopping_)
                 break;
-            const Request request = std::move(*pending_);
-            pending_.reset();
-            const std::string fallback = defaultSound_;
+            if (pending_ || wake_) {
+                wake_ = false;
+                if (suspended) {
+                    lock.unlock();
+                    suspended = !audio->resumeOutput();
+                    lock.lock();
+                    suspended_ = suspended;
+                }
+                quietSince = std::chrono::steady_clock::now();
+            }
+            if (pending_) {
+                const Request request = std::move(*pending_);
+                pending_.reset();
+                const std::string fallback = defaultSound_;
+                lock.unlock();
+                if (!suspended)
+                    audio->playEffect(request.number, request.path, fallback);
+                lock.lock();
+                quietSince = std::chrono::steady_clock::now();
+                continue;
+            }
+            if (suspended)
+                continue;
             lock.unlock();
-            audio->playEffect(request.number, request.path, fallback);
+            const bool busy = audio->outputBusy();
             lock.lock();
+            const auto now = std::chrono::steady_clock::now();
+            if (busy)
+                quietSince = now;
+            else if (now - quietSince >= quietBeforeSuspend_ && !asked()) {
+                // Asked for meanwhile: the next pass sees it and resumes.
+                lock.unlock();
+                audio->suspendOutput();
+                lock.lock();
+                suspended = true;
+            }
+            suspended_ = suspended;
         }
         lock.unlock();
         audio->closeOutput();
@@ -164,6 +238,9 @@ private:
     AudioOutputState state_ = AudioOutputState::Closed;
     AudioOutputFormat format_;
     bool stopping_ = false;
+    bool wake_ = false;
+    bool suspended_ = false;
+    std::chrono::milliseconds quietBeforeSuspend_ = kQuietBeforeSuspend;
     std::optional<Request> pending_;
     std::uint64_t requests_ = 0;
     std::string defaultSound_ = kSystemDefaultSound;
@@ -182,6 +259,9 @@ Player& player()
 void openAudioOutput() { player().open(); }
 void holdAudioOutput() { player().hold(); }
 void closeAudioOutput() { player().close(); }
+void keepAudioOutputAwake() { player().wake(); }
+bool audioOutputSuspended() { return player().suspended(); }
+void setQuietBeforeSuspend(std::chrono::milliseconds quiet) { player().setQuietBeforeSuspend(quiet); }
 AudioOutputState audioOutputState() { return player().state(); }
 bool audioOutputReady() { return audioOutputState() == AudioOutputState::Ready; }
 AudioOutputFormat audioOutputFormat() { return player().format(); }

@@ -15,6 +15,9 @@ void openAudioOutput();
 // Until openAudioOutput(), effects wait and nothing is opened: loading the sound
 // libraries and opening the device then stay out of the way of the start-up.
 void holdAudioOutput();
+// The music is about to play: an output closed for quiet opens again. Effects do this
+// themselves. Returns at once.
+void keepAudioOutputAwake();
 // Stops the effect sounding, closes the output and ends its thread; the
 // output can be opened again afterwards. Harmless when it was never opened.
 void closeAudioOutput();
@@ -58,6 +61,11 @@ inline constexpr const char* kSystemDefaultSound = "/usr/share/sounds/freedeskto
 void setDefaultSoundPath(std::string path);
 
 // --- For tests ---
+
+// The device closed for quiet (the output stays Ready and opens again for the next sound).
+bool audioOutputSuspended();
+// How long the output must be quiet before its device closes (2 s unless changed).
+void setQuietBeforeSuspend(std::chrono::milliseconds quiet);
 
 // Called on the caller's thread with every path given to sndPlaySound, before
 // anything else happens; null removes it.

@@ -275,4 +275,28 @@ TEST_F(MusicOnTheOutput, KeepsSoundingUnderAnEffect)
     EXPECT_GT(std::filesystem::file_size(dir.file("output.raw")), std::uintmax_t(kEffectFrames) * 4);
 }
 
+// A playing tune keeps the output's device open; stopped and quiet, it closes, and Play opens
+// it again for the music to go on.
+TEST_F(MusicOnTheOutput, KeepsTheDeviceOpenWhilePlayingAndWakesItToPlayAgain)
+{
+    setQuietBeforeSuspend(std::chrono::milliseconds(50));
+    player.setFileName(shipped(3));
+    player.Open();
+    player.Play();
+    ASSERT_TRUE(waitFor([] { return musicFramesHeard() > kRate / 5; })) << "no music reached the output";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(audioOutputSuspended()) << "the device closed under a playing tune";
+
+    player.Stop();
+    EXPECT_TRUE(waitFor([] { return audioOutputSuspended(); })) << "the device stayed open after the music stopped";
+    const int stoppedAt = player.Position();
+
+    player.Play();
+    EXPECT_TRUE(waitFor([] { return !audioOutputSuspended(); }));
+    const std::uint64_t heard = musicFramesHeard();
+    EXPECT_TRUE(waitFor([&] { return musicFramesHeard() > heard + kRate / 5; })) << "the music did not go on";
+    EXPECT_GT(player.Position(), stoppedAt);
+    setQuietBeforeSuspend(std::chrono::milliseconds(2000));
+}
+
 } // namespace

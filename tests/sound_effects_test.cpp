@@ -334,3 +334,53 @@ TEST_F(SoundEffects, DamagedHeadersPlayOnlyWhatIsThereAndAtMostHalfAMinute)
         EXPECT_EQ(e.frames, c.frames) << c.what;
     }
 }
+
+// An output that plays nothing closes its device, so that no thread wakes for buffers of
+// silence, and the next sound opens it again and is heard whole.
+class QuietOutput : public SoundEffects {
+protected:
+    void SetUp() override
+    {
+        SoundEffects::SetUp();
+        setQuietBeforeSuspend(50ms);
+    }
+    void TearDown() override
+    {
+        setQuietBeforeSuspend(2000ms);
+        SoundEffects::TearDown();
+    }
+};
+
+TEST_F(QuietOutput, ClosesTheDeviceOnceQuietAndTheNextEffectPlaysWhole)
+{
+    const EffectPlayback first = playToEnd(short_);
+    EXPECT_EQ(first.framesMixed, first.frames);
+    ASSERT_TRUE(waitFor([] { return audioOutputSuspended(); }, 5s));
+    EXPECT_EQ(audioOutputState(), AudioOutputState::Ready);  // still there for the program
+
+    const EffectPlayback second = playToEnd(short_);
+    EXPECT_EQ(second.played, short_);
+    EXPECT_EQ(second.framesMixed, second.frames);
+    EXPECT_TRUE(second.firstSound);
+    ASSERT_TRUE(waitFor([] { return audioOutputSuspended(); }, 5s));
+}
+
+TEST_F(QuietOutput, ASoundingEffectKeepsTheDeviceOpen)
+{
+    const std::uint64_t request = play(long_);
+    ASSERT_TRUE(waitFor([&] { return heard(request); }));
+    std::this_thread::sleep_for(300ms);  // six times the quiet the test allows, within the tone
+    EXPECT_FALSE(audioOutputSuspended());
+    EXPECT_FALSE(stopped(request));
+}
+
+TEST_F(QuietOutput, NewestWinsAcrossAClosedDevice)
+{
+    playToEnd(short_);
+    ASSERT_TRUE(waitFor([] { return audioOutputSuspended(); }, 5s));
+    for (int i = 0; i < 10; ++i)
+        sndPlaySound(long_);
+    const EffectPlayback last = playToEnd(short_);
+    EXPECT_EQ(last.played, short_);
+    EXPECT_EQ(last.framesMixed, last.frames);
+}

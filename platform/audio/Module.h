@@ -10,6 +10,9 @@ namespace platform::audio {
 
 bool openOutput(AudioOutputFormat* format);
 void closeOutput();
+void suspendOutput();
+bool resumeOutput();
+bool outputBusy();
 void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback);
 std::vector<EffectPlayback> recentEffects();
 // Decodes a wave file's bytes as an effect would be, limits included; its length in frames, or

@@ -46,6 +46,7 @@ std::uint64_t recorded = 0;
 
 Mix_Chunk* current = nullptr;
 bool opened = false;
+bool suspended = false;  // the device is closed while nothing sounds; the rest stays ready
 
 // Sees the effect's samples in the mixer callback, as they go into the device's buffer.
 void tap(int, void* stream, int length, void* udata)
@@ -113,6 +114,20 @@ void quietAlsa()
         setHandler(quietAlsaError);
 }
 
+bool openDevice()
+{
+    return Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+}
+
+void closeDevice()
+{
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(current);
+    current = nullptr;
+    Mix_CloseAudio();
+}
+
 } // namespace
 
 bool openOutput(AudioOutputFormat* out)
@@ -128,7 +143,7 @@ bool openOutput(AudioOutputFormat* out)
         return false;
     }
     // No format changes allowed: SDL converts for the device, the mixer always sees this one.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0) {
+    if (!openDevice()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_TLSCleanup();
         return false;
@@ -143,16 +158,47 @@ bool openOutput(AudioOutputFormat* out)
     return true;
 }
 
+void suspendOutput()
+{
+    if (!opened || suspended)
+        return;
+    closeDevice();
+    suspended = true;
+}
+
+bool resumeOutput()
+{
+    if (!opened)
+        return false;
+    if (!suspended)
+        return true;
+    if (!openDevice())
+        return false;
+    Mix_HookMusic(renderMusicStream, nullptr);
+    suspended = false;
+    return true;
+}
+
+bool outputBusy()
+{
+    if (!opened || suspended)
+        return false;
+    // A stopped tune still rings for a while (releases, reverb): that is sound too.
+    static std::uint64_t heardBefore = 0;
+    const std::uint64_t heard = musicFramesHeard();
+    const bool ringing = heard != heardBefore;
+    heardBefore = heard;
+    return ringing || Mix_Playing(kEffectChannel) || playing();
+}
+
 void closeOutput()
 {
     if (!opened)
         return;
     opened = false;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_FreeChunk(current);
-    current = nullptr;
-    Mix_CloseAudio();
+    if (!suspended)
+        closeDevice();
+    suspended = false;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_TLSCleanup();
@@ -160,6 +206,8 @@ void closeOutput()
 
 void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback)
 {
+    if (!resumeOutput())
+        return;
     // Halting waits for the mixer callback, so the old samples are free to go after it.
     Mix_HaltChannel(kEffectChannel);
     Mix_UnregisterAllEffects(kEffectChannel);
