@@ -1,6 +1,8 @@
 // From a click's sndPlaySound to the effect's first non-silent sample going
 // into the output, on SDL's disk driver (which takes a buffer at the pace of a
-// real device). Goal: under 25 ms.
+// real device), or on the driver SDL_AUDIODRIVER names (under
+// tests/support/pulse-null.sh: pulseaudio, a real sound server). Goal: under 25 ms,
+// also for the first click after a long silence, when the device has been closed.
 #include "platform/Sound.h"
 
 #include "support/TestFiles.h"
@@ -43,7 +45,7 @@ public:
         dir_ = name;
         click = (dir_ / "bleep.wav").string();
         writeClick(click);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_AUDIODRIVER", "disk", 0);
         setenv("SDL_DISKAUDIOFILE", (dir_ / "output.raw").c_str(), 1);
         platform::openAudioOutput();
         const auto deadline = std::chrono::steady_clock::now() + 10s;
@@ -77,6 +79,22 @@ std::optional<std::chrono::steady_clock::time_point> firstSoundOf(std::uint64_t 
     return std::nullopt;
 }
 
+// Asks for the click and waits for its first sample at the output; its latency in seconds, or none.
+std::optional<double> clickLatency(const DiskOutput& out)
+{
+    const auto asked = std::chrono::steady_clock::now();
+    platform::sndPlaySound(out.click);
+    const std::uint64_t request = platform::effectRequests();
+    std::optional<std::chrono::steady_clock::time_point> first;
+    const auto deadline = asked + 2s;
+    // The time is taken on the audio thread; polling slowly does not add to it.
+    while (!(first = firstSoundOf(request)) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(200us);
+    if (!first)
+        return std::nullopt;
+    return std::chrono::duration<double>(*first - asked).count();
+}
+
 void BM_EffectToFirstSample(benchmark::State& state)
 {
     const DiskOutput& out = output();
@@ -91,26 +109,47 @@ void BM_EffectToFirstSample(benchmark::State& state)
     double worst = 0;
     for (auto _ : state) {
         std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
-        const auto asked = std::chrono::steady_clock::now();
-        platform::sndPlaySound(out.click);
-        const std::uint64_t request = platform::effectRequests();
-        std::optional<std::chrono::steady_clock::time_point> first;
-        const auto deadline = asked + 2s;
-        // The time is taken on the audio thread; polling slowly does not add to it.
-        while (!(first = firstSoundOf(request)) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(200us);
-        if (!first) {
+        const std::optional<double> seconds = clickLatency(out);
+        if (!seconds) {
             state.SkipWithError("the effect never reached the output");
             return;
         }
-        const double seconds = std::chrono::duration<double>(*first - asked).count();
-        worst = std::max(worst, seconds);
-        state.SetIterationTime(seconds);
+        worst = std::max(worst, *seconds);
+        state.SetIterationTime(*seconds);
     }
     state.counters["worst_ms"] = worst * 1000;
 }
 
 BENCHMARK(BM_EffectToFirstSample)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The first click after state.range(0) seconds of silence: the device has been closed for
+// quiet and must open again before the click can sound.
+void BM_EffectAfterSilence(benchmark::State& state)
+{
+    const DiskOutput& out = output();
+    if (!platform::audioOutputReady()) {
+        state.SkipWithError("the audio driver did not open");
+        return;
+    }
+    double worst = 0;
+    for (auto _ : state) {
+        std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
+        if (!platform::audioOutputSuspended()) {
+            state.SkipWithError("the device was still open after the silence");
+            return;
+        }
+        const std::optional<double> seconds = clickLatency(out);
+        if (!seconds) {
+            state.SkipWithError("the effect never reached the output");
+            return;
+        }
+        worst = std::max(worst, *seconds);
+        state.SetIterationTime(*seconds);
+    }
+    state.counters["worst_ms"] = worst * 1000;
+}
+
+BENCHMARK(BM_EffectAfterSilence)->Arg(10)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

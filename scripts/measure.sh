@@ -91,7 +91,8 @@ median_of() { awk '$1 == "median_ms" {print $2}' "$1"; }
 
 mkdir -p "$scratch/data"
 [[ -d $repo/data ]] && cp -r "$repo/data/." "$scratch/data/"
-export SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
+# The sound driver is the caller's to choose (under tests/support/pulse-null.sh: pulseaudio).
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} QT_QPA_PLATFORM=xcb
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 pids+=($!)
@@ -141,9 +142,12 @@ play_tracks() {
 }
 
 rss_talvero=n/a cpu_talvero=n/a cpu_gui=n/a wake_gui=n/a wake_all=n/a
+cpu_closed=n/a wake_closed=n/a
 if ((have_talvero)); then
   start "$scratch/app.log" "$talvero"
   viewer=$(wait_for 30 visible '^Talvero Vers') || die "talvero showed no viewer within 30 s"
+  sleep 3  # the start jingle has ended and the output gone quiet
+  read -r cpu_closed _ _ wake_closed < <(idle_threads "$pid" "$idle_seconds")
   x xdotool mousemove --window "$viewer" 100 150 click --repeat 2 --delay 80 1
   wait_for 15 width_is "$viewer" 381 >/dev/null || die "the device did not open on a double-click"
   sleep 2
@@ -170,6 +174,9 @@ printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, % of one core" "$cpu_talvero" "
 printf '%-34s %12s %12s\n' "  GUI thread, % of one core" "$cpu_gui" "$cpu_bare"
 printf '%-34s %12s %12s\n' "  GUI thread, wake-ups a second" "$wake_gui" "$wake_bare"
 printf '%-34s %12s %12s\n' "  all threads, wake-ups a second" "$wake_all" "-"
+printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, device closed, %" "$cpu_closed" "$cpu_bare" \
+  "< 0.2 %" "$(verdict "$cpu_closed" "$cpu_closed < 0.2")"
+printf '%-34s %12s %12s\n' "  all threads, wake-ups a second" "$wake_closed" "-"
 for row in "${music_rows[@]}"; do
   read -r name rss cpu <<<"$row"
   printf '%-34s %12s %12s   %-22s %s\n' "resident memory, $name playing, MB" "$(mb "$rss")" "$rb" "" ""
@@ -181,4 +188,4 @@ runs_of() { awk '$1 == "warmup" {printf "(warm-up %s) ", $3} $1 == "run" {printf
 echo "bare_window start-up runs, ms: $(runs_of "$scratch/start_bare")"
 [[ -s $scratch/start_talvero ]] && echo "talvero start-up runs, ms:     $(runs_of "$scratch/start_talvero")"
 echo "bare_window with the 10 ms timer: VmRSS $(mb "$rss_bare_tick") MB; idle CPU is measured with the timer on."
-echo "Xvfb 1024x768x24, SDL_AUDIODRIVER=dummy, device open for memory and CPU; ${idle_seconds} s CPU window."
+echo "Xvfb 1024x768x24, SDL_AUDIODRIVER=$SDL_AUDIODRIVER${PULSE_SERVER:+ (a private PulseAudio server, null sink)}, device open for memory and CPU; ${idle_seconds} s CPU window."
