@@ -95,20 +95,19 @@ std::optional<double> clickLatency(const DiskOutput& out)
     return std::chrono::duration<double>(*first - asked).count();
 }
 
-void BM_EffectToFirstSample(benchmark::State& state)
+// Times one click per iteration, each after `before` has run; false from `before` skips the run.
+template <class Before>
+void timeClicks(benchmark::State& state, Before before)
 {
     const DiskOutput& out = output();
     if (!platform::audioOutputReady()) {
-        state.SkipWithError("the disk audio driver did not open");
+        state.SkipWithError("the audio driver did not open");
         return;
     }
-    // Clicks come at any moment of the device's period; without this the loop
-    // would lock onto the period and always ask just after a buffer was taken.
-    std::mt19937 random(1);
-    std::uniform_int_distribution<int> phase(0, 12000);
     double worst = 0;
     for (auto _ : state) {
-        std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
+        if (!before())
+            return;
         const std::optional<double> seconds = clickLatency(out);
         if (!seconds) {
             state.SkipWithError("the effect never reached the output");
@@ -120,33 +119,31 @@ void BM_EffectToFirstSample(benchmark::State& state)
     state.counters["worst_ms"] = worst * 1000;
 }
 
+void BM_EffectToFirstSample(benchmark::State& state)
+{
+    // Clicks come at any moment of the device's period; without this the loop
+    // would lock onto the period and always ask just after a buffer was taken.
+    std::mt19937 random(1);
+    std::uniform_int_distribution<int> phase(0, 12000);
+    timeClicks(state, [&] {
+        std::this_thread::sleep_for(std::chrono::microseconds(phase(random)));
+        return true;
+    });
+}
+
 BENCHMARK(BM_EffectToFirstSample)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // The first click after state.range(0) seconds of silence: the device has been closed for
 // quiet and must open again before the click can sound.
 void BM_EffectAfterSilence(benchmark::State& state)
 {
-    const DiskOutput& out = output();
-    if (!platform::audioOutputReady()) {
-        state.SkipWithError("the audio driver did not open");
-        return;
-    }
-    double worst = 0;
-    for (auto _ : state) {
+    timeClicks(state, [&] {
         std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
-        if (!platform::audioOutputSuspended()) {
-            state.SkipWithError("the device was still open after the silence");
-            return;
-        }
-        const std::optional<double> seconds = clickLatency(out);
-        if (!seconds) {
-            state.SkipWithError("the effect never reached the output");
-            return;
-        }
-        worst = std::max(worst, *seconds);
-        state.SetIterationTime(*seconds);
-    }
-    state.counters["worst_ms"] = worst * 1000;
+        if (platform::audioOutputSuspended())
+            return true;
+        state.SkipWithError("the device was still open after the silence");
+        return false;
+    });
 }
 
 BENCHMARK(BM_EffectAfterSilence)->Arg(10)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -18,7 +18,7 @@ namespace {
 
 using namespace platform;
 
-const FormSpec spec = {.caption = "Grupo", .clientWidth = 200, .clientHeight = 130, .border = TBorderStyle::bsDialog};
+const FormSpec design = {.caption = "Grupo", .clientWidth = 200, .clientHeight = 130, .border = TBorderStyle::bsDialog};
 
 class RadioGroup : public ::testing::Test {
 protected:
@@ -44,7 +44,7 @@ protected:
         QApplication::sendEvent(w, &release);
     }
 
-    TForm form{spec, "Form"};
+    TForm form{design, "Form"};
     std::unique_ptr<TRadioGroup> group;
     std::vector<int> clicks;
 };
