@@ -183,6 +183,26 @@ wait_line() {
   wait_for "$seconds" has_line "$@" >/dev/null
 }
 
+# As a user saves an icon: opens the device in the viewer window $1, opens the gallery from its
+# square, clicks icon $2 and closes the gallery by Sair; fails unless $3 then holds the icon's bytes.
+save_icon_from_gallery() {
+  local viewer=$1 n=$2 want=$3 gallery
+  x xdotool mousemove --window "$viewer" 180 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"
+  is_open() { [[ $(geometry "$viewer") == 381x315+* ]] && echo yes; }
+  wait_for 15 is_open >/dev/null || fail "the device did not open for the gallery"
+  x xdotool mousemove --window "$viewer" 276 202 click 1 || fail "xdotool could not click the gallery square"
+  gallery=$(wait_for 10 find_visible Rezo-Ziviro '^Rezo-Ziviro') || fail "the gallery square opened no gallery"
+  gallery=$(head -n1 <<<"$gallery")
+  x xdotool mousemove --window "$gallery" $((32 + 40 * ((n - 1) % 12))) $((24 + 40 * ((n - 1) / 12))) click 1 ||
+    fail "xdotool could not click icon $n"
+  saved_as_stored() { cmp -s "$want" "$data/../resources/gallery/$(printf 'icon%02d.ico' "$n")" && echo yes; }
+  wait_for 10 saved_as_stored >/dev/null || fail "icon $n was not saved as stored into $want"
+  x xdotool mousemove --window "$gallery" 253 340 click 1 || fail "xdotool could not press Sair"
+  closed_gallery() { [[ -z $(find_visible Rezo-Ziviro '^Rezo-Ziviro') ]] && echo yes; }
+  wait_for 10 closed_gallery >/dev/null || fail "Sair did not close the gallery"
+  say "icon $n saved from the gallery into $want"
+}
+
 # Starts the program in the scratch data folder with the environment given as VAR=value words.
 start_app() {
   t_start=$(now_ms)

@@ -90,7 +90,8 @@ say "working folder prepared: links to the installed files and a save/ folder"
 has_audio() { grep -qF "$audio_module" "/proc/$app_pid/maps" && echo yes; }
 wait_for 10 has_audio >/dev/null || fail "the installed program did not load its audio module"
 say "the audio module loaded from beside the program"
-# Checks of the running program in its working folder go here (the gallery's click into save/).
+# A gallery click lands in the user's own save/ folder.
+save_icon_from_gallery "$(head -n1 <<<"$(find_visible "$viewer_name" '^Talvero Vers')")" 54 "$work/save/054.ico"
 
 # 3. A second start while the first runs.
 helper_pids="$helper_pids $first"

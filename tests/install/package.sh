@@ -58,12 +58,11 @@ wait_for 30 viewer >/dev/null || fail "no viewer window within 30 s of starting 
 save="$home/.local/share/talvero/save"
 [[ -d $save ]] || fail "no save folder at $save"
 say "the viewer appeared; the user's save folder is $save"
+save_icon_from_gallery "$(head -n1 <<<"$(viewer)")" 1 "$save/001.ico"
 kill -TERM "$app_pid"
 expect_exit 0
 
 # 4. Removed again: what it installed goes, what the user saved stays.
-# An icon as the gallery writes it; stands in for a gallery click.
-cp "$source_tree/resources/gallery/icon01.ico" "$save/001.ico"
 apt_get purge talvero >"$scratch/apt.log" 2>&1 || { cat "$scratch/apt.log" >&2; fail "apt purge"; }
 installed=no
 for gone in /usr/bin/talvero /usr/lib/talvero /usr/share/talvero "$desktop"; do
