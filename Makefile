@@ -4,22 +4,33 @@ JOBS  := $(shell nproc 2>/dev/null || echo 2)
 # CMake's own make runs beneath ours; spare the log its directory lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps configure build run test bench install package fuzz clean
+.PHONY: all deps deps-run configure configure-run build build-run run test bench install package fuzz clean
 
 all: build
 
+# The Debian packages: for building and running the program only, or with the test tools as well.
+deps-run:
+	@bash scripts/install-deps.sh run
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh test
 
-# Build type: the project's default (RelWithDebInfo).
+# A fresh build folder leaves the tests and benchmarks out; one that `make test` set up keeps them.
+configure-run: deps-run
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF
+
+# The program and its audio module, nothing else.
+build-run: configure-run
+	cmake --build $(BUILD) -j$(JOBS) --target talvero talvero_audio
+
+run: build-run
+	cd data && $(abspath $(BUILD))/talvero
+
+# Build type: the project's default (RelWithDebInfo). Turns the tests on in a folder `make run` made.
 configure: deps
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
-
-run: build
-	cd data && $(abspath $(BUILD))/talvero
 
 # Unit tests use Qt's offscreen platform; the end-to-end test starts its own X server.
 test: build
@@ -32,11 +43,12 @@ bench: build
 
 # Into /usr/local unless PREFIX says otherwise; `sudo make install` from a plain checkout works.
 PREFIX ?= /usr/local
-install: build
+install: build-run
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # A Debian package (talvero_<version>_<arch>.deb in the build folder) for `apt install ./talvero_*.deb`.
-package: build
+package: configure-run
+	cmake --build $(BUILD) -j$(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 # Each fuzz target for ten minutes (CI runs them a minute each); see fuzz/README.md.

@@ -1,18 +1,26 @@
 # `make package`: a Debian package of what `cmake --install` puts into /usr.
+# Who makes the package; the Debian changelog signs with it too.
+set(TALVERO_MAINTAINER "Talvero <talvero@talvero.org>")
+# The Debian revision of this version's package: 3.01-1 is the first package of 3.01.
+set(TALVERO_DEBIAN_REVISION 1)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talvero)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TALVERO_DEBIAN_REVISION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_PACKAGE_CONTACT "Talvero <talvero@talvero.org>")
+set(CPACK_PACKAGE_CONTACT "${TALVERO_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catalogue of 150 creatures drawn as a hand-held device")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A small desktop catalogue of the 150 first-generation creatures, drawn on screen\n as a hand-held device, with pictures, sound effects and looping background music.")
+    "A small desktop catalogue of the 150 first-generation creatures, drawn on\n screen as a hand-held device, with pictures, sound effects and looping\n background music.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Packaged without the debugging symbols the RelWithDebInfo build carries.
 set(CPACK_STRIP_FILES ON)
-# The libraries linked (Qt, libjpeg-turbo, fontconfig) are found by dpkg-shlibdeps; these are opened at run time or read as files.
+# dpkg-shlibdeps finds every library linked, the audio module's SDL2_mixer and FluidSynth among
+# them; these are what the program reads as files or starts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-mixer-2.0-0, libfluidsynth3, timgm6mb-soundfont, fonts-wine, fonts-liberation, sound-theme-freedesktop, xdg-utils")
+    "timgm6mb-soundfont, fonts-wine, fonts-liberation, sound-theme-freedesktop, xdg-utils")
+# The launcher finds the user's pictures folder with it, and does without.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")
 include(CPack)

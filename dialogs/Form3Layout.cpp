@@ -1,5 +1,7 @@
 #include "dialogs/Unit3.h"
 
+#include "app/Version.h"
+
 using namespace platform;
 
 const FormSpec Form3Spec = {
@@ -22,7 +24,7 @@ const ControlRow rows[] = {
     {M(Label1), .left = 8, .top = 137, .caption = "Copyright \xC2\xA9 2003", .fontColor = clMaroon, .fontHeight = -8},
     {M(Label2), .left = 8, .top = 16, .caption = "Talvero", .fontColor = clNavy, .fontHeight = -24, .bold = true, .italic = true},
     {M(Image1), .left = 142, .top = 8, .width = 115, .height = 45, .autoSize = true, .picture = "ABOUT_LOGO.jpg"},
-    {M(Label3), .left = 18, .top = 48, .caption = "Versão 3.01", .fontColor = clGreen, .fontHeight = -13, .bold = true, .italic = true},
+    {M(Label3), .left = 18, .top = 48, .caption = "Versão " TALVERO_VERSION, .fontColor = clGreen, .fontHeight = -13, .bold = true, .italic = true},
     {M(Bevel1), .left = -2, .top = 154, .width = 257, .height = 4, .bevelInner = sunken, .bevelShape = TBevelShape::bsBottomLine},
     {M(Label4), .left = 8, .top = 163, .caption = "Criaturas e nomes são marcas de seus donos."},
     {M(Label5), .left = 8, .top = 179, .caption = "Todos os direitos reservados."},

@@ -1,23 +1,43 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
+# Usage: install-deps.sh [run|test]
+#   run:  what building and running the program needs (`make run`, `make install`, `make package`)
+#   test: that and what the tests, benchmarks, measurements and install checks need (the default)
 # Silent when everything is already there; never reads stdin.
 set -euo pipefail
 
-# The one list of system packages (build, run, tests, benchmarks, measurements).
-packages=(
-  build-essential cmake pkg-config
-  qt6-base-dev libfreetype-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
-  xvfb xauth xdotool x11-utils
-  fonts-wine fonts-liberation sound-theme-freedesktop
-  pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests
-  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus
-  desktop-file-utils appstream dpkg-dev   # checks of the installed tree, the package's library dependencies
-  xdg-utils
-  qt6-wayland                         # a Wayland desktop's Qt, for the check that the program still picks X
-  clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
+set_wanted=${1:-test}
+case $set_wanted in
+run | test) ;;
+*) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
+# The one list of system packages: each line names its set, then its packages (a comment after #).
+# The test set holds the run set too.
+package_table=$(cat <<'LIST'
+run   build-essential cmake pkg-config
+run   qt6-base-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev
+run   timgm6mb-soundfont fonts-wine fonts-liberation sound-theme-freedesktop
+run   xdg-utils                           # the read-me and the update page open through xdg-open
+test  libgtest-dev libgmock-dev libbenchmark-dev
+test  libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
+test  xvfb xauth xdotool x11-utils
+test  pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests
+test  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus
+test  desktop-file-utils appstream dpkg-dev lintian   # checks of the installed tree and of the Debian package
+test  xdg-user-dirs                       # the launcher finds the user's pictures folder with it
+test  qt6-wayland                         # a Wayland desktop's Qt, for the check that the program still picks X
+test  clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
+LIST
 )
+
+packages=()
+while read -r set_name rest; do
+  [[ -n $set_name ]] || continue
+  [[ $set_name == run || $set_wanted == test ]] || continue
+  read -r -a words <<<"${rest%%#*}"
+  packages+=("${words[@]}")
+done <<<"$package_table"
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "viewer/Unit2.h"
 
 #include "app/Unit1.h"
+#include "app/Version.h"
 #include "catalogue/CreatureTable.h"
 
 using namespace platform;
@@ -55,7 +56,7 @@ void TForm2::FormCreate(TObject*)
     SpeedButton2->Hide();
     SpeedButton3->Hide();
     SpeedButton4->Hide();
-    setCaption("Talvero Versão 3.01");
+    setCaption("Talvero Versão " TALVERO_VERSION);
     Shape1->setBrushColor(clBlue);
     Shape2->setBrushColor(clBlue);
     Shape3->setBrushColor(clBlue);

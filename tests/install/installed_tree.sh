@@ -24,8 +24,9 @@ DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$scratch/install.
 root="$stage$prefix"
 app_id=$(basename "$(ls "$root"/share/applications/*.desktop)" .desktop)
 expect_file() { [[ -f $root/$1 ]] || fail "not installed: $prefix/$1"; }
-[[ -x $root/bin/talvero ]] || fail "no launcher at $prefix/bin/talvero"
-head -n1 "$root/bin/talvero" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX sh script"
+launcher="$root/games/talvero"
+[[ -x $launcher ]] || fail "no launcher at $prefix/games/talvero"
+head -n1 "$launcher" | grep -qx '#!/bin/sh' || fail "the launcher is not a POSIX sh script"
 program=$(find "$root/lib" -type f -name talvero -perm -u+x | head -n1)
 [[ -n $program ]] || fail "no program binary under $prefix/lib"
 audio_module="$(dirname "$program")/libtalvero_audio.so"
@@ -48,6 +49,18 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
 grep -qx 'Name=Talvero' "$desktop" || fail "desktop entry is not named Talvero"
 grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry names another icon"
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+# The version is the project's, wherever it shows: the package history, the AppStream release, the read-me.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+expect_file share/doc/talvero/copyright
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$root/share/doc/talvero/copyright" ||
+  fail "the copyright file is not in the machine-readable format"
+expect_file share/doc/talvero/changelog.Debian.gz
+[[ $(zcat "$root/share/doc/talvero/changelog.Debian.gz" | head -n1) == "talvero ($version-"* ]] || fail "the Debian changelog's last entry is not version $version"
+expect_file share/man/man6/talvero.6.gz
+man_warnings=$(zcat "$root/share/man/man6/talvero.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
+[[ -z $man_warnings ]] || fail "talvero(6) reads with warnings: $man_warnings"
+grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" || fail "the AppStream data holds no release $version"
+[[ $(head -n1 "$root/share/talvero/readme.txt") == "Talvero - Versão $version" ]] || fail "the read-me names another version than $version"
 echo "installed tree under $prefix: ok"
 
 # 2. The installed launcher on X, with a Wayland session announced.
@@ -59,7 +72,7 @@ viewer_name='Talvero Versão 3.01'
 start_launcher() {
   t_start=$(now_ms)
   env -u QT_QPA_PLATFORM HOME="$scratch/home" XDG_DATA_HOME="$data_home" XDG_SESSION_TYPE=wayland \
-    WAYLAND_DISPLAY=talvero-no-such-compositor SDL_AUDIODRIVER=dummy "$root/bin/talvero" >>"$scratch/app.log" 2>&1 &
+    WAYLAND_DISPLAY=talvero-no-such-compositor SDL_AUDIODRIVER=dummy "$launcher" >>"$scratch/app.log" 2>&1 &
   app_pid=$!
   say "started the launcher (pid $app_pid)"
 }
@@ -114,7 +127,7 @@ runs_in() {
   shift
   # The user's QT_QPA_PLATFORM wins over the X server beside Wayland.
   (cd "$scratch" && exec env -i "${sanitizer_env[@]}" PATH="$PATH" DISPLAY="$DISPLAY" WAYLAND_DISPLAY=talvero-no-such-compositor \
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@" "$root/bin/talvero") >>"$scratch/app.log" 2>&1 &
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$@" "$launcher") >>"$scratch/app.log" 2>&1 &
   app_pid=$!
   # Up once it catches SIGTERM (its main loop runs), and in the folder.
   up_in_folder() {
@@ -129,7 +142,7 @@ runs_in() {
 }
 odd="$scratch/a home with spaces"
 mkdir -p "$odd/.local/share/talvero"
-ln -s /nonexistent/figuras "$odd/.local/share/talvero/figuras"   # left by an older install elsewhere
+ln -s /nonexistent/share/talvero/figuras "$odd/.local/share/talvero/figuras"   # left by an older install elsewhere
 mkdir "$odd/.local/share/talvero/sons"                            # the user's own sounds
 runs_in "$odd/.local/share/talvero" HOME="$odd" XDG_DATA_HOME=relative/ignored
 [[ $(readlink "$odd/.local/share/talvero/figuras") == "$root/share/talvero/figuras" ]] || fail "a stale link was not renewed"
@@ -137,7 +150,7 @@ runs_in "$odd/.local/share/talvero" HOME="$odd" XDG_DATA_HOME=relative/ignored
 [[ ! -e $scratch/relative ]] || fail "a relative XDG_DATA_HOME was used"
 say "stale links renewed, the user's own files kept, a relative XDG_DATA_HOME ignored"
 rc=0
-env -i "${sanitizer_env[@]}" PATH="$PATH" "$root/bin/talvero" >"$scratch/nohome.log" 2>&1 || rc=$?
+env -i "${sanitizer_env[@]}" PATH="$PATH" "$launcher" >"$scratch/nohome.log" 2>&1 || rc=$?
 ((rc != 0)) && grep -q 'HOME' "$scratch/nohome.log" || fail "without HOME or XDG_DATA_HOME the launcher did not refuse (status $rc)"
 say "without a home the launcher refuses: $(cat "$scratch/nohome.log")"
 echo "PASS"
