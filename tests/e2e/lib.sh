@@ -53,9 +53,12 @@ fail() {
   app_log >&2
   exit 1
 }
+# Bash reaps an ended child at any moment: a state it cannot read is an ended program, not a live one.
 app_alive() {
-  [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null &&
-    [[ $(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) != Z ]]
+  local state
+  [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null || return 1
+  state=$(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) || return 1
+  [[ -n $state && $state != Z ]]
 }
 # X queries never wait long, even if the server is wedged.
 x() { timeout 10 "$@"; }

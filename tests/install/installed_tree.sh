@@ -23,6 +23,8 @@ prefix=/usr
 DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log" >&2; fail "cmake --install"; }
 root="$stage$prefix"
 app_id=$(basename "$(ls "$root"/share/applications/*.desktop)" .desktop)
+# The PNG header's width and height fields.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'; }
 expect_file() { [[ -f $root/$1 ]] || fail "not installed: $prefix/$1"; }
 launcher="$root/games/talvero"
 [[ -x $launcher ]] || fail "no launcher at $prefix/games/talvero"
@@ -40,8 +42,7 @@ expect_file "share/metainfo/$app_id.metainfo.xml"
 for size in 32 48 64 128 256; do
   icon="share/icons/hicolor/${size}x$size/apps/$app_id.png"
   expect_file "$icon"
-  # The PNG header's width and height fields.
-  read -r w h < <(od -An -tu1 -j16 -N8 "$root/$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
+  read -r w h < <(png_size "$root/$icon")
   [[ $w == "$size" && $h == "$size" ]] || fail "$icon is ${w}x$h"
 done
 desktop="$root/share/applications/$app_id.desktop"
@@ -49,6 +50,10 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
 grep -qx 'Name=Talvero' "$desktop" || fail "desktop entry is not named Talvero"
 grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry names another icon"
 appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+# The screenshot entry is the README's picture, at its size.
+read -r w h < <(png_size "$here/../../docs/screenshot.png")
+grep -Eq "<image type=\"source\" width=\"$w\" height=\"$h\">https://[^<]*\.png</image>" "$root/share/metainfo/$app_id.metainfo.xml" ||
+  fail "the AppStream screenshot is not docs/screenshot.png's ${w}x$h picture"
 # The version is the project's, wherever it shows: the package history, the AppStream release, the read-me.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 expect_file share/doc/talvero/copyright
