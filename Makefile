@@ -4,7 +4,7 @@ JOBS  := $(shell nproc 2>/dev/null || echo 2)
 # CMake's own make runs beneath ours; spare the log its directory lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps deps-run configure configure-run build build-run run test bench install package fuzz clean
+.PHONY: all deps deps-run configure configure-run build build-run build-installed run test bench install package fuzz clean
 
 all: build
 
@@ -41,14 +41,18 @@ bench: build
 	  [ -x "$$b" ] || continue; echo "== $$b"; "$$b"; done
 	bash scripts/measure.sh $(BUILD)
 
+# Whatever the folder is set up for: the program with its manual page and package history, and
+# the tests when `make test` turned them on.
+build-installed: configure-run
+	cmake --build $(BUILD) -j$(JOBS)
+
 # Into /usr/local unless PREFIX says otherwise; `sudo make install` from a plain checkout works.
 PREFIX ?= /usr/local
-install: build-run
+install: build-installed
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # A Debian package (talvero_<version>_<arch>.deb in the build folder) for `apt install ./talvero_*.deb`.
-package: configure-run
-	cmake --build $(BUILD) -j$(JOBS)
+package: build-installed
 	cd $(BUILD) && cpack -G DEB
 
 # Each fuzz target for ten minutes (CI runs them a minute each); see fuzz/README.md.

@@ -20,7 +20,8 @@ done
 # 1. The tree.
 stage="$scratch/a staged tree"  # every path the launcher makes is quoted
 prefix=/usr
-DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log" >&2; fail "cmake --install"; }
+# The one component, named: its own manifest, so a `make install`'s (build/install_manifest.txt) is kept.
+DESTDIR="$stage" cmake --install "$build" --component Unspecified --prefix "$prefix" >"$scratch/install.log" || { cat "$scratch/install.log" >&2; fail "cmake --install"; }
 root="$stage$prefix"
 app_id=$(basename "$(ls "$root"/share/applications/*.desktop)" .desktop)
 # The PNG header's width and height fields.

@@ -19,7 +19,8 @@ failures=0
 fail() { echo "FAIL [$case_name]: $*" >&2; failures=$((failures + 1)); }
 
 stage="$scratch/stage"
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >"$scratch/install.log" || { cat "$scratch/install.log" >&2; exit 1; }
+# The one component, named: its own manifest, so a `make install`'s (build/install_manifest.txt) is kept.
+DESTDIR="$stage" cmake --install "$build" --component Unspecified --prefix /usr >"$scratch/install.log" || { cat "$scratch/install.log" >&2; exit 1; }
 root="$stage/usr"
 shared="$root/share/talvero"
 program=$(find "$root/lib" -type f -name talvero -perm -u+x | head -n1)
