@@ -64,6 +64,12 @@ real_folder "$pictures/Talvero"
 launch   # a second start changes nothing
 links_to "$work/save" "$pictures/Talvero"
 
+new_home pictures_folder_is_the_home
+echo 'XDG_PICTURES_DIR="$HOME/"' >"$home/.config/user-dirs.dirs"
+launch
+real_folder "$work/save"
+[[ ! -e $home/Talvero ]] || fail "a Talvero folder was made in the home itself"
+
 new_home pictures_folder_named_but_absent
 launch
 real_folder "$work/save"
