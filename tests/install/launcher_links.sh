@@ -128,14 +128,27 @@ installed_links
 # A first start, interrupted before its links were in place, left its temporary links, which lead
 # to the installed folders; the next start gets the same pid (pid 1 in a container): exec keeps
 # the shell's pid for the launcher.
-new_home leftover_link_with_the_same_pid
-rc=0
-out=$(env -i PATH="$PATH" HOME="$home" bash -c 'ln -s "$1/figuras" "$2/figuras.new.$$"; ln -s "$1/sons" "$2/sons.new.$$"; exec "$3"' \
-  _ "$shared" "$work" "$root/games/talvero" 2>&1) || rc=$?
-((rc == 0)) || fail "the start after the interrupted one failed with status $rc: $out"
-installed_links
-leftovers=$(cd "$work" && ls -d ./*.new.* 2>/dev/null || true)
-[[ -z $leftovers ]] || fail "temporary links left behind: $leftovers"
+# As root a followed link would land in the installed tree (checked at the end); as a user, who
+# may not write there, the start would fail. Run as root, the check takes the user "nobody" too.
+users=("$(id -un)")
+((EUID == 0)) && users+=(nobody)
+for user in "${users[@]}"; do
+  new_home "leftover_link_with_the_same_pid_as_$user"
+  as_user=()
+  if [[ $user != "$(id -un)" ]]; then
+    chmod o+x "$scratch" "$scratch/homes"
+    chown -R "$user:" "$home"
+    as_user=(setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups)
+  fi
+  rc=0
+  out=$("${as_user[@]}" env -i PATH="$PATH" HOME="$home" bash -c \
+    'ln -s "$1/figuras" "$2/figuras.new.$$"; ln -s "$1/sons" "$2/sons.new.$$"; exec "$3"' \
+    _ "$shared" "$work" "$root/games/talvero" 2>&1) || rc=$?
+  ((rc == 0)) || fail "the start after the interrupted one failed with status $rc: $out"
+  installed_links
+  leftovers=$(cd "$work" && ls -d ./*.new.* 2>/dev/null || true)
+  [[ -z $leftovers ]] || fail "temporary links left behind: $leftovers"
+done
 
 new_home stale_leftovers_removed
 sleep 0 & dead=$!
