@@ -16,7 +16,7 @@ deps:
 
 # A fresh build folder leaves the tests and benchmarks out; one that `make test` set up keeps them.
 configure-run: deps-run
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF
+	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
 # The program and its audio module, nothing else.
 build-run: configure-run
