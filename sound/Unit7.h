@@ -7,11 +7,13 @@
 #include <array>
 #include <span>
 
-// One background track: its radio caption, its file, and its length in the player's unit.
+// One background track: its radio caption, its file, its length in the player's unit, and its
+// level in dB, which brings the four to one loudness.
 struct TMusicTrack {
     const char* Caption;
     const char* FileName;
     int EndPosition;
+    double LevelDb;
 };
 inline constexpr int MusicTrackCount = 4;
 extern const std::array<TMusicTrack, MusicTrackCount> MusicTrackTable;
