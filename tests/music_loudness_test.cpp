@@ -91,7 +91,14 @@ protected:
             player.setLevelDb(track.LevelDb);
             player.Open();
             player.Play();
-            tunes.push_back(renderMusic(kTuneSeconds * kRate));
+            // A second at a time, restarted at its end as the loop watcher does.
+            std::vector<std::int16_t> tune;
+            for (int second = 0; second < kTuneSeconds; ++second) {
+                const std::vector<std::int16_t> part = renderMusic(kRate);
+                tune.insert(tune.end(), part.begin(), part.end());
+                if (player.Position() == player.Length()) player.Play();
+            }
+            tunes.push_back(std::move(tune));
         }
         player.Close();
         holdMusic(false);
