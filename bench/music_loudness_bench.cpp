@@ -144,6 +144,7 @@ bool ready(benchmark::State& state)
     }
     static bool warm = false;
     if (!warm) {
+        platform::setSoundFontCandidates({MusicLevelsSoundFont});
         // SDL's first connection to the server delays the first sound by about 2 s.
         platform::sndPlaySound(data("sons/bleep.wav"));
         std::this_thread::sleep_for(3s);

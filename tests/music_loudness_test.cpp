@@ -85,6 +85,7 @@ protected:
         holdMusic(true);
         ASSERT_EQ(awaitAudioOutput(std::chrono::seconds(5)), AudioOutputState::Ready);
         ASSERT_EQ(audioOutputFormat().sampleRate, kRate);
+        setSoundFontCandidates({MusicLevelsSoundFont});
         TMediaPlayer player("MediaPlayer1");
         for (const TMusicTrack& track : MusicTrackTable) {
             player.setFileName(std::string(TALVERO_SOURCE_DIR "/data/") + track.FileName);
@@ -101,7 +102,10 @@ protected:
             tunes.push_back(std::move(tune));
         }
         player.Close();
+        const std::string font = soundFontInUse();
+        setSoundFontCandidates({});
         holdMusic(false);
+        ASSERT_EQ(font, MusicLevelsSoundFont);
     }
     static void TearDownTestSuite() { tunes.clear(); }
 
