@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/Accessibility.h"
+#include "platform/ClassicLook.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
 #include "platform/Sound.h"
@@ -110,6 +111,7 @@ void TApplication::init()
 #endif
     installProgramFonts();
     installScaledFonts();
+    installClassicLook();
     QApplication::setFont(toQFont(TFont{}));
     installAccessibility();
     Application = this;

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-inline constexpr int kAudioModuleVersion = 2;
+inline constexpr int kAudioModuleVersion = 3;
 inline constexpr const char* kAudioModuleEntry = "talvero_audio_module";
 inline constexpr const char* kAudioModuleFile = "libtalvero_audio.so";
 
@@ -44,7 +44,7 @@ struct AudioModule {
     // The path of FluidSynth's own default sound font setting ("" if none).
     std::string (*defaultSoundFont)();
     // Makes `song` (timed at the synthesizer's rate) the one track, stopped at its
-    // start; null closes the track. The old track's notes stop.
+    // start, at its own gain; null closes the track. The old track's notes stop.
     void (*setTrack)(std::shared_ptr<const MidiSong> song);
     void (*play)();
     // Stops the notes; the frame stays.

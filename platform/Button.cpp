@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -24,6 +26,16 @@ protected:
     {
         if (e->type() == QEvent::ToolTip) return routeControlEvent(owner_, *this, e);
         return QPushButton::event(e);
+    }
+    // The button with the focus wears the classic default button's black frame: a look only, as no
+    // window here has a default button.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        if (hasFocus()) option.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+        p.drawControl(QStyle::CE_PushButton, option);
     }
     // A button with the focus takes Enter as a press, as Space, whether or not it is a default button.
     void keyPressEvent(QKeyEvent* e) override

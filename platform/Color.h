@@ -34,7 +34,7 @@ struct Rgb {
 // The classic desktop scheme's values for the two system colours we use.
 constexpr Rgb rgbOf(TColor c)
 {
-    if (c == clBtnFace) return {212, 208, 200};
+    if (c == clBtnFace) return {192, 192, 192};
     if (c == clWindowText) return {0, 0, 0};
     return {std::uint8_t(c & 0xFF), std::uint8_t((c >> 8) & 0xFF), std::uint8_t((c >> 16) & 0xFF)};
 }

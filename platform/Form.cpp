@@ -99,7 +99,7 @@ TForm::TForm(const FormSpec& design, std::string name)
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     w->setWindowTitle(QString::fromStdString(caption_));
     w->setFont(toQFont(Font()));
-    if (design.showIcon) w->setWindowIcon(programIcon());
+    w->setWindowIcon(programIcon());
     TControl::setBounds(design.left, design.top, design.clientWidth + frameWidth(), design.clientHeight + frameHeight());
     attachWidget(std::move(owned));
     w->setFixedSize(design.clientWidth, design.clientHeight);

@@ -23,7 +23,6 @@ struct FormSpec {
     TColor color = clBtnFace;
     bool stayOnTop = false;
     bool minimizeBox = false;
-    bool showIcon = false;  // the window icon is the program's icon
     int left = 0, top = 0;  // window position when poDesigned
     const char* hint = nullptr;  // for the window's controls that have none of their own
 };

@@ -219,6 +219,7 @@ void TListBox::paint(QPainter& p)
     const int per = itemsPerColumn();
     const int colW = columnWidth();
     const int shown = columns_ > 0 ? (visibleColumns() + 1) * per : per;
+    QRect focus;
     for (int i = topIndex_; i < Count() && i < topIndex_ + shown; ++i) {
         const int rel = i - topIndex_;
         const int x = kBorder + (columns_ > 0 ? (rel / per) * colW : 0);
@@ -233,12 +234,12 @@ void TListBox::paint(QPainter& p)
         }
         p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    QString::fromStdString(items_[std::size_t(i)]));
-        if (i == caret_ && widget()->hasFocus()) {
-            QPen dots(Qt::DotLine);
-            dots.setColor(Selected(i) ? Qt::white : Qt::black);
-            p.setPen(dots);
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-        }
+        if (i == caret_ && widget()->hasFocus()) focus = r & client;
+    }
+    // Round the part of the caret item in view, outside the clip: a scaled clip can shave off an edge.
+    if (!focus.isEmpty()) {
+        p.setClipping(false);
+        pixelFocusRect(p, focus, Selected(caret_) ? Qt::white : Qt::black);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Sound.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 
 namespace platform {
@@ -71,6 +72,7 @@ void TMediaPlayer::Open()
     if (fontInUse.empty())
         throw EMCIDeviceError("No General MIDI sound font is installed (the package timgm6mb-soundfont has one)");
     timeMidi(*song, rate);
+    song->gain = std::pow(10.0, levelDb_ / 20);
     audio.setTrack(song);
     song_ = std::move(song);
 }

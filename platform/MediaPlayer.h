@@ -32,6 +32,9 @@ public:
     // The file the next Open opens; setting it changes nothing else.
     const std::string& FileName() const { return fileName_; }
     void setFileName(std::string f) { fileName_ = std::move(f); }
+    // The level, in dB against the synthesizer's own, of the track the next Open opens.
+    double LevelDb() const { return levelDb_; }
+    void setLevelDb(double dB) { levelDb_ = dB; }
 
     // Opens FileName at its start, stopped, in place of the open track. All
     // that can fail (the file, the output, the sound font) is done first: on
@@ -55,6 +58,7 @@ public:
 private:
     void needOpen() const;
     std::string fileName_;
+    double levelDb_ = 0;
     std::shared_ptr<MidiSong> song_;
 };
 

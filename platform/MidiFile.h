@@ -30,6 +30,7 @@ struct MidiSong {
     std::vector<std::uint8_t> sysex;
     int rate = 0;                 // frames per second of `frame`, once timed
     std::int64_t lengthFrames = 0;
+    double gain = 1.0;            // the player's level for this song, times the synthesizer's own
 
     // Song-pointer units: sixteenth notes.
     int positionOfTick(std::uint64_t tick) const;

@@ -2,6 +2,7 @@
 
 #include "platform/ControlWidget.h"
 #include "platform/Guard.h"
+#include "platform/PixelPaint.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -15,7 +16,11 @@ namespace platform {
 namespace {
 
 // Drawn as the classic desktop draws a group: an etched frame whose top runs
-// through the middle of the caption, the caption at 8 pixels from the left.
+// through the middle of the caption, the caption at 8 pixels from the left with
+// the line stopping short of it on either side.
+constexpr int kCaptionLeft = 8;
+constexpr int kCaptionGap = 2;
+
 class RadioGroupWidget final : public QGroupBox {
 public:
     RadioGroupWidget(TRadioGroup& owner, QWidget* parent) : QGroupBox(parent), owner_(owner) {}
@@ -26,15 +31,13 @@ protected:
         QPainter p(this);
         const QFontMetrics fm(font());
         const int top = fm.height() / 2;
-        const QRect frame(0, top, width() - 1, height() - 1 - top);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(frame.adjusted(0, 0, -1, -1));
-        p.setPen(Qt::white);
-        p.drawRect(frame.adjusted(1, 1, 0, 0));
+        // Lines of whole 96-dpi pixels, even on a scaled screen.
+        pixelFrame(p, QRect(QPoint(1, top + 1), QPoint(width() - 1, height() - 1)), Qt::white);
+        pixelFrame(p, QRect(QPoint(0, top), QPoint(width() - 2, height() - 2)), QColor(128, 128, 128));
         if (title().isEmpty()) return;
-        const QRect text(8, 0, fm.horizontalAdvance(title()), fm.height());
+        const QRect text(kCaptionLeft, 0, fm.horizontalAdvance(title()), fm.height());
         const Rgb face = rgbOf(owner_.Color());
-        p.fillRect(text, QColor(face.r, face.g, face.b));
+        p.fillRect(text.adjusted(-kCaptionGap, 0, kCaptionGap, 0), QColor(face.r, face.g, face.b));
         p.setPen(isEnabled() ? Qt::black : QColor(128, 128, 128));
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, title());
     }

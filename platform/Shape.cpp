@@ -37,8 +37,7 @@ void TShape::paint(QPainter& p)
     }
     // The outline lies on the figure's outermost pixels.
     if (shape_ != TShapeType::stCircle) {
-        p.fillRect(QRect(x, y, w, h), brush);
-        pixelFrame(p, QRect(x, y, w, h), Qt::black);
+        pixelFilledFrame(p, QRect(x, y, w, h), brush, Qt::black);
         return;
     }
     p.setBrush(brush);

@@ -7,10 +7,10 @@ using namespace platform;
 TForm7* Form7 = nullptr;
 
 const std::array<TMusicTrack, MusicTrackCount> MusicTrackTable = {{
-    {"Musica 1", "sons/music1.mid", 764},
-    {"Musica 2", "sons/music2.mid", 1977},
-    {"Musica 3", "sons/music3.mid", 336},
-    {"Musica 4", "sons/music4.mid", 1056},
+    {"Musica 1", "sons/music1.mid", 764, 0.0},
+    {"Musica 2", "sons/music2.mid", 1977, -3.0},
+    {"Musica 3", "sons/music3.mid", 336, 2.5},
+    {"Musica 4", "sons/music4.mid", 1056, 2.5},
 }};
 
 TForm7::TForm7() : TForm(Form7Spec, "Form7")
@@ -34,7 +34,10 @@ void TForm7::RadioGroup1Click(TObject*)
 {
     const std::string& caption = RadioGroup1->Items().at(std::size_t(RadioGroup1->ItemIndex()));
     for (const TMusicTrack& t : MusicTrackTable)
-        if (caption == t.Caption) Form2->MediaPlayer1->setFileName(t.FileName);
+        if (caption == t.Caption) {
+            Form2->MediaPlayer1->setFileName(t.FileName);
+            Form2->MediaPlayer1->setLevelDb(t.LevelDb);
+        }
     Button1->setEnabled(true);
 }
 

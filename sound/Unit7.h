@@ -7,13 +7,18 @@
 #include <array>
 #include <span>
 
-// One background track: its radio caption, its file, and its length in the player's unit.
+// One background track: its radio caption, its file, its length in the player's unit, and its
+// level in dB, which brings the four to one loudness.
 struct TMusicTrack {
     const char* Caption;
     const char* FileName;
     int EndPosition;
+    double LevelDb;
 };
 inline constexpr int MusicTrackCount = 4;
+// The sound font the levels are set for, Debian's timgm6mb-soundfont: the system's default General
+// MIDI font may be another, which can sound the tunes up to 10 dB louder or softer, tune by tune.
+inline constexpr const char* MusicLevelsSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 extern const std::array<TMusicTrack, MusicTrackCount> MusicTrackTable;
 
 // The music dialog: picks the background track and starts it.

@@ -104,6 +104,7 @@ TEST_F(MusicTest, AChoiceNamesTheFileAtOnceAndStaysChosen)
     inDialog([&] {
         choose(3);
         EXPECT_EQ(player().FileName(), "sons/music3.mid");
+        EXPECT_EQ(player().LevelDb(), MusicTrackTable[2].LevelDb) << "the track's level goes with its file";
         EXPECT_TRUE(Form7->Button1->Enabled());
         EXPECT_FALSE(player().isOpen());
         press(*Form7->Button2);

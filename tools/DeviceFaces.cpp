@@ -6,7 +6,8 @@ namespace artgen {
 namespace {
 
 constexpr std::uint32_t Silver = 0xC0C0C0, Red = 0xD42030, TopRed = 0xE23A40, DeepRed = 0xA01622,
-                        Hinge = 0xB01A26, Slot = 0x7A1018, Dark = 0x2A2A30, Grey = 0xA4A4A8, White = 0xF6F6F6;
+                        Hinge = 0xB01A26, Slot = 0x7A1018, Dark = 0x2A2A30, Grey = 0xA4A4A8, White = 0xF6F6F6,
+                        KeyBlue = 0x2850D0;
 
 // Client coordinates of the viewer are one row below the face's own.
 double Y(double clientY) { return clientY - 1; }
@@ -98,7 +99,11 @@ Image paintOpenFace()
     c.beginPart(0x000000, Canvas::Plain);
     c.rect(204, Y(81), 374, Y(157));
     for (int row = 0; row < 2; ++row)
-        for (int i = 0; i < 5; ++i) key(c, 241 + i * 24.0, Y(row ? 191 : 166), 23, 23, 0x2850D0);
+        for (int i = 0; i < 5; ++i) key(c, 241 + i * 24.0, Y(row ? 191 : 166), 23, 23, KeyBlue);
+    // The two rows of keys touch, and touching parts share one edge line: the lamps above would
+    // leave a line of key showing between them and it. Each row gets its own edge line.
+    c.beginPart(KeyBlue, Canvas::Outlined);
+    c.rect(241, Y(189), 360, Y(191));
     key(c, 226, Y(233), 22, 22, White);
     key(c, 249, Y(233), 22, 22, White);
     c.beginPart(0x8A3A10, Canvas::Outlined);

@@ -4,7 +4,7 @@ using namespace platform;
 
 const FormSpec Form2Spec = {
     .caption = "Form2", .clientWidth = 201, .clientHeight = 315, .border = TBorderStyle::bsSingle,
-    .position = TPosition::poDesigned, .color = clSilver, .minimizeBox = true, .showIcon = true,
+    .position = TPosition::poDesigned, .color = clSilver, .minimizeBox = true,
     .left = 226, .top = 68,
 };
 

@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kChannels = 2;
 constexpr int kMidiChannels = 16;
+// The synthesizer's output level (FluidSynth's own default is 0.2): the General MIDI font's
+// tunes sit some 10 to 14 dB under the loudest part of the click effects, heard over them
+// without covering them, their peaks under full scale. Each song may set its own level on top.
+constexpr double kMusicGain = 0.8;
 
 struct Synth {
     fluid_settings_t* settings = nullptr;
@@ -170,6 +174,7 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     made->settings = new_fluid_settings();
     if (!made->settings) return {};
     fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
+    fluid_settings_setnum(made->settings, "synth.gain", kMusicGain);
     // Every call is made under our own mutex: FluidSynth's own lock would only cost time.
     fluid_settings_setint(made->settings, "synth.threadsafe-api", 0);
     made->synth = new_fluid_synth(made->settings);
@@ -209,7 +214,10 @@ void setTrack(std::shared_ptr<const MidiSong> next)
         st.position = 0;
         st.nextEvent = 0;
         st.chase = true;
-        if (st.current) allNotesOff(st.current->synth);
+        if (st.current) {
+            allNotesOff(st.current->synth);
+            if (st.song) fluid_synth_set_gain(st.current->synth, float(kMusicGain * st.song->gain));
+        }
     }
     // `next` now holds the old track, freed here outside the lock.
 }

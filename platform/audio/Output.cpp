@@ -4,6 +4,7 @@
 // freed only once the channel has stopped.
 #include "platform/audio/Module.h"
 
+#include "platform/MixLimit.h"
 #include "platform/WaveLimit.h"
 
 #include <SDL.h>
@@ -35,6 +36,7 @@ struct Slot {
     std::atomic<std::uint64_t> framesMixed{0};
     std::atomic<bool> stopped{true};
     std::atomic<std::chrono::steady_clock::rep> firstSound{-1};
+    MixLimiter limiter;  // audio thread only
 };
 
 // The last few requests, for tests. A slot is reused only long after its
@@ -48,12 +50,27 @@ Mix_Chunk* current = nullptr;
 bool opened = false;
 bool suspended = false;  // the device is closed while nothing sounds; the rest stays ready
 
-// Sees the effect's samples in the mixer callback, as they go into the device's buffer.
+// The buffer the mixer is filling, as the music left it; the effect is added to it next. Audio thread only.
+const Sint16* musicInBuffer = nullptr;
+int musicInBufferBytes = 0;
+
+void mixMusic(void* udata, Uint8* stream, int bytes)
+{
+    renderMusicStream(udata, stream, bytes);
+    musicInBuffer = reinterpret_cast<const Sint16*>(stream);
+    musicInBufferBytes = bytes;
+}
+
+// Sees the effect's samples in the mixer callback, as they go into the device's buffer, after the
+// limiter has made room for them over the music. The effect plays once, so its samples always
+// start at the buffer's start.
 void tap(int, void* stream, int length, void* udata)
 {
     auto* slot = static_cast<Slot*>(udata);
-    const auto* samples = static_cast<const Sint16*>(stream);
+    auto* samples = static_cast<Sint16*>(stream);
     const int count = length / int(sizeof(Sint16));
+    if (musicInBuffer && length <= musicInBufferBytes)
+        slot->limiter.limit(musicInBuffer, samples, count / kChannels, kChannels);
     slot->framesMixed += std::uint64_t(count / kChannels);
     if (slot->firstSound >= 0)
         return;
@@ -78,6 +95,7 @@ Slot& record(std::uint64_t request, const std::string& requested, const std::str
     slot.framesMixed = 0;
     slot.firstSound = -1;
     slot.stopped = played.empty();
+    slot.limiter = MixLimiter{};
     return slot;
 }
 
@@ -126,6 +144,7 @@ void closeDevice()
     Mix_FreeChunk(current);
     current = nullptr;
     Mix_CloseAudio();
+    musicInBuffer = nullptr;
 }
 
 } // namespace
@@ -153,7 +172,7 @@ bool openOutput(AudioOutputFormat* out)
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     *out = AudioOutputFormat{rate, channels, int(SDL_AUDIO_BITSIZE(format)), kBufferFrames};
-    Mix_HookMusic(renderMusicStream, nullptr);
+    Mix_HookMusic(mixMusic, nullptr);
     opened = true;
     return true;
 }
@@ -174,7 +193,7 @@ bool resumeOutput()
         return true;
     if (!openDevice())
         return false;
-    Mix_HookMusic(renderMusicStream, nullptr);
+    Mix_HookMusic(mixMusic, nullptr);
     suspended = false;
     return true;
 }

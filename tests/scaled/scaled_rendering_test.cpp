@@ -199,3 +199,63 @@ TEST_F(ScaledScreen, TheFacesAreInterpolatedNotRepeated)
         for (int x = 0; x < drawn.width(); ++x) fresh += own.count(drawn.pixel(x, y)) == 0;
     EXPECT_GT(fresh, drawn.width() + drawn.height()) << "hardly any in-between colours at the face's edges";
 }
+
+// Outlines and marks drawn on whole device pixels: as thick on every side, and no side lost.
+TEST_F(ScaledScreen, ALampsOutlineIsAsThickOnEverySide)
+{
+    const double s = scale();
+    const QImage image = shot();
+    const TControl& lamp = *Form2->Shape1;
+    const QRect r(int(std::floor(lamp.Left() * s)) - 1, int(std::floor(lamp.Top() * s)) - 1,
+                  int(std::ceil(lamp.Width() * s)) + 3, int(std::ceil(lamp.Height() * s)) + 3);
+    const QPoint mid = r.center();
+    const auto run = [&](QPoint from, QPoint step) {
+        QPoint p = from;
+        while (image.pixel(p) != qRgb(0, 0, 0)) p += step;  // into the outline
+        int n = 0;
+        for (; image.pixel(p) == qRgb(0, 0, 0); p += step) ++n;
+        return n;
+    };
+    const int left = run({r.left(), mid.y()}, {1, 0}), right = run({r.right(), mid.y()}, {-1, 0});
+    const int top = run({mid.x(), r.top()}, {0, 1}), bottom = run({mid.x(), r.bottom()}, {0, -1});
+    EXPECT_EQ(left, int(std::lround(s)));
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(top, left);
+    EXPECT_EQ(bottom, left);
+}
+
+TEST_F(ScaledScreen, TheListsFocusDotsShowOnAllFourSides)
+{
+    Form2->widget()->activateWindow();
+    Form2->ListBox1->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Form2->ListBox1->widget()->hasFocus());
+    const double s = scale();
+    const QImage image = shot();
+    const TControl& list = *Form2->ListBox1;
+    // The entry in view, within the list's 2-pixel edge, 13 high; every side a line of 96-dpi pixels.
+    const int l = list.Left() + 2, t = list.Top() + 2, r = list.Left() + list.Width() - 3, b = t + 12;
+    const auto whiteIn = [&](int x0, int y0, int x1, int y1) {  // 96-dpi pixels, ends included
+        int n = 0;
+        for (int y = int(std::floor(y0 * s)); y < int(std::ceil((y1 + 1) * s)); ++y)
+            for (int x = int(std::floor(x0 * s)); x < int(std::ceil((x1 + 1) * s)); ++x)
+                n += image.pixel(x, y) == qRgb(255, 255, 255);
+        return n;
+    };
+    EXPECT_GE(whiteIn(l + 1, t, r - 1, t), (r - l) / 2) << "top";
+    EXPECT_GE(whiteIn(l + 1, b, r - 1, b), (r - l) / 2) << "bottom";
+    EXPECT_GE(whiteIn(l, t + 1, l, b - 1), 5) << "left";
+    EXPECT_GE(whiteIn(r, t + 1, r, b - 1), 5) << "right";
+}
+
+TEST_F(ScaledScreen, NoLineOfTheFacesKeysShowsBetweenTheLampRows)
+{
+    const double s = scale();
+    const QImage image = shot();
+    // The middle of each 96-dpi row between them: the keys' blue is 208, their dark edge 58.
+    for (int row : {189, 190})
+        for (int x = 243; x < 262; x += 3) {
+            const QRgb c = image.pixel(int((x + 0.5) * s), int((row + 0.5) * s));
+            EXPECT_LT(qBlue(c), 120) << x << "," << row;
+        }
+}

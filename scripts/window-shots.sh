@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Pictures of every window at 100 %, 125 % and 200 %, to compare by eye before and after a change
+# of the look: <out-dir>/<window>-<percent>.png.
+# Usage: scripts/window-shots.sh <out-dir> [build-dir]     (default build: the repository's build/)
+set -euo pipefail
+
+(($# >= 1)) || { echo "usage: $0 <out-dir> [build-dir]" >&2; exit 2; }
+repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=$(mkdir -p "$1" && cd "$1" && pwd)
+build=$(realpath "${2:-$repo/build}")
+tests=$build/tests/talvero_scaled_tests
+[[ -x $tests ]] || { echo "window-shots: $tests is missing; build first" >&2; exit 1; }
+
+for scale in 1 1.25 2; do
+  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale TALVERO_SHOTS_DIR=$out \
+    "$tests" --gtest_filter='WindowShots.*' --gtest_brief=1
+done
+ls "$out"
