@@ -29,7 +29,7 @@ x xdotool key --window "$viewer" Right || fail "xdotool could not press Right"
 wait_line "list\t002 - Ivysaur\t" 10 controls talvero "$viewer_name" ||
   fail "the list does not read '002 - Ivysaur'; controls: $(reader controls talvero "$viewer_name" | tr '\t\n' ' |')"
 controls=$(reader controls talvero "$viewer_name")
-for line in "text\tPlanta e Veneno\tPlanta e Veneno" "label\tTipo :\t" "image\tProcurar\t" "push button\tAvançar\t"; do
+for line in "text\tPlanta e Veneno\tPlanta e Veneno" "label\tTipo :\t" "push button\tProcurar\t" "push button\tAvançar\t"; do
   grep -qF -- "$(printf '%b' "$line")" <<<"$controls" || fail "no control '$(printf '%b' "$line")'; the reader sees: $(tr '\t\n' ' |' <<<"$controls")"
 done
 say "the open device reads its entry, its type and its buttons"
