@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev libfreetype-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils openbox   # openbox: a window manager that hands the keyboard on, for the keyboard walk
   fonts-wine fonts-liberation sound-theme-freedesktop
   pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus

@@ -81,7 +81,9 @@ def action_names(node):
         count = Atspi.Action.get_n_actions(node)
     except Exception:
         return []
-    return [Atspi.Action.get_action_name(node, i) for i in range(count)]
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        return [Atspi.Action.get_action_name(node, i) for i in range(count)]
 
 
 def main(argv):
