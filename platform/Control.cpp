@@ -4,6 +4,7 @@
 #include "platform/FocusRect.h"
 #include "platform/Guard.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -305,11 +306,6 @@ bool TControl::insideParent() const
     return left_ < parent_->ClientWidth() && top_ < parent_->ClientHeight() && left_ + width_ > 0 && top_ + height_ > 0;
 }
 
-bool TControl::isTabStop() const
-{
-    return widget_ && (widget_->focusPolicy() & Qt::TabFocus);
-}
-
 void TControl::updateTabStop()
 {
     if (!widget_ || keyAct_ == TKeyAct::kaNone) return;
@@ -338,6 +334,8 @@ void TControl::passFocusOn()
 void TControl::act()
 {
     if (!widget_ || !parent_ || !visible_ || !enabled_ || !insideParent() || !widget_->isVisible()) return;
+    // Under a modal dialog the window takes no input, and a screen reader's press is input too.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != widget_->window()) return;
     const int x = width_ / 2, y = height_ / 2;
     const TMouseButton left = TMouseButton::mbLeft;
     switch (keyAct_) {

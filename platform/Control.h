@@ -83,12 +83,9 @@ public:
     TKeyAct KeyAct() const { return keyAct_; }
     void setKeyAct(TKeyAct a);
     // Runs KeyAct's gesture at the control's centre, through the same steps as the mouse; nothing when
-    // the control cannot be seen (hidden, disabled or beyond its window's edge).
+    // the mouse could not reach it (hidden, disabled, beyond its window's edge, under a modal dialog).
     void act();
     void joinKeyGroup(TKeyGroup& g);
-    TKeyGroup* keyGroup() const { return keyGroup_; }
-    // Whether Tab stops here now.
-    bool isTabStop() const;
 
     // What a screen reader calls the control when its hint does not serve: a name of ours.
     const std::string& SpokenName() const { return spokenName_; }

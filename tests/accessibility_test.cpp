@@ -204,6 +204,7 @@ TEST_F(Accessibility, PressDoesWhatTheClickDoes)
     platform::setModalHook([&](TForm& d) {
         opened.push_back(&d);
         whileOpen = Form2->Shape16->brushColor();
+        press(*Form2->Shape13);  // the viewer takes no input under its dialog
         d.closeRequested();
     });
     effects.clear();

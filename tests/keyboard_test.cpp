@@ -154,8 +154,12 @@ TEST_F(Keyboard, EnterAndSpaceActAsTheMouseOnEveryControlOfTheDevice)
         advance(16);
         EXPECT_EQ(effects, c.effects);
         EXPECT_EQ(opened, c.dialog ? std::vector<TForm*>{c.dialog} : std::vector<TForm*>{});
-        if (c.dialog && c.dialog != Form7) EXPECT_EQ(whileOpen, clAqua) << "aqua exactly while its dialog is open";
-        if (square) EXPECT_EQ(square->brushColor(), before);
+        if (c.dialog && c.dialog != Form7) {
+            EXPECT_EQ(whileOpen, clAqua) << "aqua exactly while its dialog is open";
+        }
+        if (square) {
+            EXPECT_EQ(square->brushColor(), before);
+        }
         EXPECT_EQ(f.ListBox1->ItemIndex(), c.itemIndex);
     }
     EXPECT_EQ(opener.waitForCalls(1).size(), 1u) << "the read-me pad handed readme.txt on";
