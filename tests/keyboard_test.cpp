@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 
 using namespace platform;
 
@@ -294,4 +295,36 @@ TEST_F(Keyboard, TheFocusedControlShowsTheDottedFocusRectangleAndNothingElse)
         pressKey(*Form2, UserKey::Tab);
         EXPECT_EQ(grab(*c.control), plain) << "the mark goes with the focus";
     }
+}
+
+namespace {
+void eachControl(TWinControl& parent, const std::function<void(TControl&)>& f)
+{
+    for (TControl* c : parent.Controls()) {
+        f(*c);
+        if (auto* w = dynamic_cast<TWinControl*>(c)) eachControl(*w, f);
+    }
+}
+} // namespace
+
+// Whatever our own controls do on a click, a release or a double-click, their keys do too: each
+// wired mouse event has its key act, of its own kind. Qt's own buttons, edits, list and radio group
+// bring their keys with them.
+TEST_F(Keyboard, EveryMouseEventOfOurOwnControlsHasItsKeyAct)
+{
+    int acting = 0;
+    for (TForm* form : std::initializer_list<TForm*>{Form2, Form3, Form4, Form6, Form7}) {
+        eachControl(*form, [&](TControl& c) {
+            if (dynamic_cast<TButton*>(&c) || dynamic_cast<TEdit*>(&c) || dynamic_cast<TListBox*>(&c) ||
+                dynamic_cast<TRadioGroup*>(&c))
+                return;
+            const TKeyAct want = c.OnDblClick ? TKeyAct::kaDblClick
+                                 : c.OnMouseUp ? TKeyAct::kaMouseUp
+                                 : c.OnClick   ? TKeyAct::kaClick
+                                               : TKeyAct::kaNone;
+            EXPECT_EQ(c.KeyAct(), want) << form->Name << "." << c.Name;
+            acting += want != TKeyAct::kaNone;
+        });
+    }
+    EXPECT_EQ(acting, 12 + GalleryIconCount + 1) << "the device's twelve, the icons and the About link";
 }
