@@ -23,12 +23,12 @@ constexpr auto sunken = TBevelCut::bvLowered;
 const ControlRow rows[] = {
     {M(Label1), .left = 8, .top = 137, .caption = "Copyright \xC2\xA9 2003", .fontColor = clMaroon, .fontHeight = -8},
     {M(Label2), .left = 8, .top = 16, .caption = "Talvero", .fontColor = clNavy, .fontHeight = -24, .bold = true, .italic = true},
-    {M(Image1), .left = 142, .top = 8, .width = 115, .height = 45, .autoSize = true, .picture = "ABOUT_LOGO.jpg"},
+    {M(Image1), .left = 142, .top = 8, .width = 115, .height = 45, .autoSize = true, .picture = "ABOUT_LOGO.jpg", .announced = false},
     {M(Label3), .left = 18, .top = 48, .caption = "Versão " TALVERO_VERSION, .fontColor = clGreen, .fontHeight = -13, .bold = true, .italic = true},
     {M(Bevel1), .left = -2, .top = 154, .width = 257, .height = 4, .bevelInner = sunken, .bevelShape = TBevelShape::bsBottomLine},
     {M(Label4), .left = 8, .top = 163, .caption = "Criaturas e nomes são marcas de seus donos."},
     {M(Label5), .left = 8, .top = 179, .caption = "Todos os direitos reservados."},
-    {M(Label6), .left = 8, .top = 81, .caption = "Atualizar o Talvero na Ondravel", .cursor = hand},
+    {M(Label6), .left = 8, .top = 81, .caption = "Atualizar o Talvero na Ondravel", .cursor = hand, .keyAct = TKeyAct::kaClick},
     {M(Bevel2), .left = 141, .top = 8, .width = 115, .height = 45, .bevelInner = sunken, .bevelShape = TBevelShape::bsBox},
     {M(Label7), .left = 101, .top = 137, .caption = "V", .fontColor = clMaroon, .fontHeight = -11, .transparent = true},
     {M(Label8), .left = 107, .top = 137, .caption = "u", .fontColor = clMaroon, .fontHeight = -11, .transparent = true},
@@ -47,7 +47,7 @@ const ControlRow rows[] = {
     {ADDRESS(20), .top = 117, .caption = "example", .fontColor = clTeal, .fontHeight = -11},
     {ADDRESS(21), .top = 117, .caption = ".", .fontColor = clTeal, .fontHeight = -11},
     {ADDRESS(22), .top = 117, .caption = "org", .fontColor = clTeal, .fontHeight = -11},
-    // The only control that takes the focus; no cancel button, so Esc closes nothing.
+    // The first tab stop, the link after it; no cancel button, so Esc closes nothing.
     {M(Button1), .left = 96, .top = 201, .width = 75, .height = 25, .caption = "&OK", .tabOrder = 0},
 };
 #undef ADDRESS

@@ -13,7 +13,7 @@ namespace {
 // Neither a default nor a cancel button: Enter is the edit's own, Esc does nothing.
 const ControlRow rows[] = {
     {M(Label1), .left = 24, .top = 24, .width = 131, .height = 13, .caption = "Digite o nome do Pokemon:"},
-    {M(Edit1), .left = 24, .top = 48, .width = 121, .height = 21, .upperCase = true, .tabOrder = 0},
+    {M(Edit1), .left = 24, .top = 48, .width = 121, .height = 21, .upperCase = true, .tabOrder = 0, .spokenName = "Nome do Pokemon"},
     {M(Button1), .left = 172, .top = 45, .width = 75, .height = 25, .caption = "Procurar", .tabOrder = 1},
 };
 #undef M

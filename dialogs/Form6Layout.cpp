@@ -39,12 +39,13 @@ const ControlRow noteAndButton[] = {
     {M(Label1), .left = 32, .top = 304, .caption = "Para usar algum desses icones,"},
     {M(Label2), .left = 32, .top = 320, .caption = "basta clicar em cima deles e"},
     {M(Label3), .left = 32, .top = 336, .caption = "eles serão criados na pasta save"},
-    // The only control that takes the focus; neither default nor cancel button, so Esc closes nothing.
+    // The first tab stop, the icons after it; neither default nor cancel button, so Esc closes nothing.
     {M(Button1), .left = 216, .top = 328, .width = 75, .height = 25, .caption = "&Sair", .hint = "Sair do Rezo-Ziviro", .tabOrder = 0},
 };
 #undef M
 
-// Image N on the grid rule: 12 to a row, 40 pixels apart each way, holding icon N.
+// Image N on the grid rule: 12 to a row, 40 pixels apart each way, holding icon N. The icons share
+// one tab stop after Sair; the arrows choose among them, Enter or Space saves the chosen one.
 struct IconRows {
     char names[GalleryIconCount][12];
     char pictures[GalleryIconCount][24];
@@ -59,7 +60,7 @@ struct IconRows {
                             .left = gridLeft + gridPitch * (i % GalleryColumns),
                             .top = gridTop + gridPitch * (i / GalleryColumns), .width = iconSide, .height = iconSide,
                             .hint = iconHints[i], .cursor = TCursor::crHandPoint, .autoSize = true,
-                            .picture = pictures[i]});
+                            .picture = pictures[i], .keyAct = TKeyAct::kaClick, .keyGroup = "icons"});
         }
         rows.insert(rows.end(), std::begin(noteAndButton), std::end(noteAndButton));
     }

@@ -15,6 +15,9 @@ public:
     const char* accessibleRole() const override { return "button"; }
     std::string accessibleText() const override;
 
+protected:
+    bool actsForUser() const override { return true; }
+
 private:
     std::string caption_;
 };

@@ -2,29 +2,55 @@
 
 namespace platform {
 
+namespace {
+
+struct Named {
+    TColor color;
+    const char* name;
+    const char* word;  // what a screen reader says
+};
+
+// The standard colours and the two system colours, each with its name and its Portuguese word.
+constexpr Named colors[] = {
+    {clBlack, "clBlack", "preto"},
+    {clMaroon, "clMaroon", "bordô"},
+    {clGreen, "clGreen", "verde-escuro"},
+    {clOlive, "clOlive", "oliva"},
+    {clNavy, "clNavy", "azul-marinho"},
+    {clPurple, "clPurple", "roxo"},
+    {clTeal, "clTeal", "azul-petróleo"},
+    {clGray, "clGray", "cinza"},
+    {clSilver, "clSilver", "prata"},
+    {clRed, "clRed", "vermelho"},
+    {clLime, "clLime", "verde"},
+    {clYellow, "clYellow", "amarelo"},
+    {clBlue, "clBlue", "azul"},
+    {clFuchsia, "clFuchsia", "fúcsia"},
+    {clAqua, "clAqua", "ciano"},
+    {clWhite, "clWhite", "branco"},
+    {clBtnFace, "clBtnFace", "cinza-claro"},
+    {clWindowText, "clWindowText", "preto"},
+};
+
+const Named* find(TColor c)
+{
+    for (const Named& n : colors)
+        if (n.color == c) return &n;
+    return nullptr;
+}
+
+} // namespace
+
 const char* colorName(TColor c)
 {
-    switch (c) {
-    case clBlack: return "clBlack";
-    case clMaroon: return "clMaroon";
-    case clGreen: return "clGreen";
-    case clOlive: return "clOlive";
-    case clNavy: return "clNavy";
-    case clPurple: return "clPurple";
-    case clTeal: return "clTeal";
-    case clGray: return "clGray";
-    case clSilver: return "clSilver";
-    case clRed: return "clRed";
-    case clLime: return "clLime";
-    case clYellow: return "clYellow";
-    case clBlue: return "clBlue";
-    case clFuchsia: return "clFuchsia";
-    case clAqua: return "clAqua";
-    case clWhite: return "clWhite";
-    case clBtnFace: return "clBtnFace";
-    case clWindowText: return "clWindowText";
-    default: return "(custom colour)";
-    }
+    const Named* n = find(c);
+    return n ? n->name : "(custom colour)";
+}
+
+const char* colorWord(TColor c)
+{
+    const Named* n = find(c);
+    return n ? n->word : "";
 }
 
 } // namespace platform

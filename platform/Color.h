@@ -40,5 +40,6 @@ constexpr Rgb rgbOf(TColor c)
 }
 
 const char* colorName(TColor c);  // "clAqua"; for test messages and debugging
+const char* colorWord(TColor c);  // "ciano": the colour in the program's Portuguese, UTF-8; "" for a custom one
 
 } // namespace platform

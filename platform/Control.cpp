@@ -1,9 +1,12 @@
 #include "platform/Control.h"
 
 #include "platform/ControlWidget.h"
+#include "platform/FocusRect.h"
 #include "platform/Guard.h"
 
+#include <QApplication>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -36,6 +39,22 @@ TShiftState toShift(const QMouseEvent& e)
 Qt::CursorShape toShape(TCursor c)
 {
     return c == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+}
+
+// Modifier keys make a key someone else's (Alt+S is a mnemonic); the keypad's Enter is Enter.
+TKey toKey(const QKeyEvent& e)
+{
+    if (e.modifiers() & ~Qt::KeypadModifier) return TKey::Other;
+    switch (e.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return TKey::Enter;
+    case Qt::Key_Space: return TKey::Space;
+    case Qt::Key_Left: return TKey::Left;
+    case Qt::Key_Right: return TKey::Right;
+    case Qt::Key_Up: return TKey::Up;
+    case Qt::Key_Down: return TKey::Down;
+    default: return TKey::Other;
+    }
 }
 
 } // namespace
@@ -87,7 +106,20 @@ void ControlWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     owner_.paint(p);
+    if (hasFocus() && owner_.KeyAct() != TKeyAct::kaNone) {
+        const int inset = owner_.focusInset();
+        drawFocusRect(p, QRect(0, 0, owner_.Width(), owner_.Height()).adjusted(inset, inset, -inset, -inset));
+    }
 }
+
+void ControlWidget::keyPressEvent(QKeyEvent* e)
+{
+    if (owner_.keyDown(toKey(*e), e->isAutoRepeat())) e->accept();
+    else QWidget::keyPressEvent(e);
+}
+
+void ControlWidget::focusInEvent(QFocusEvent*) { update(); }
+void ControlWidget::focusOutEvent(QFocusEvent*) { update(); }
 
 void ControlWidget::mousePressEvent(QMouseEvent* e) { routeControlEvent(owner_, *this, e); }
 void ControlWidget::mouseReleaseEvent(QMouseEvent* e) { routeControlEvent(owner_, *this, e); }
@@ -141,7 +173,6 @@ void TControl::attachWidget(std::unique_ptr<QWidget> owned)
     w->setObjectName(QString::fromStdString(Name));
     w->setGeometry(left_, top_, width_, height_);
     w->setVisible(visible_ && parent_ != nullptr);
-    w->setProperty("talveroRole", accessibleRole());
     updateAccessibleName();
 }
 
@@ -154,6 +185,7 @@ void TControl::setBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     if (widget_ && parent_) widget_->setGeometry(left_, top_, width_, height_);
+    updateTabStop();
     if (resized) {
         if (auto* self = dynamic_cast<TWinControl*>(this)) self->realign();
     }
@@ -162,6 +194,8 @@ void TControl::setBounds(int left, int top, int width, int height)
 void TControl::setVisible(bool v)
 {
     if (visible_ == v) return;
+    // Whether or not its window is the active one, the keyboard goes on to the next stop.
+    if (!v && keyAct_ != TKeyAct::kaNone && widget_ && widget_->window()->focusWidget() == widget_) passFocusOn();
     visible_ = v;
     if (widget_ && parent_) widget_->setVisible(v);
 }
@@ -221,17 +255,149 @@ void TControl::invalidate()
 
 std::string TControl::accessibleName() const
 {
-    std::string name = accessibleText();
-    if (name.empty()) name = effectiveHint();
-    if (name.empty()) name = Name;
-    return name;
+    if (!spokenName_.empty()) return spokenName_;
+    if (actsForUser()) {
+        std::string hint = effectiveHint();
+        if (!hint.empty()) return hint;
+    }
+    return accessibleText();
 }
 
 void TControl::updateAccessibleName()
 {
     if (!widget_) return;
+    widget_->setProperty("talveroRole", accessibleRole());
+    widget_->setProperty("talveroActs", keyAct_ != TKeyAct::kaNone);
+    widget_->setProperty("talveroAnnounced", announced_);
     widget_->setAccessibleName(QString::fromStdString(accessibleName()));
     widget_->setAccessibleDescription(QString::fromStdString(hint_));
+}
+
+void TControl::setSpokenName(std::string name)
+{
+    spokenName_ = std::move(name);
+    updateAccessibleName();
+}
+
+void TControl::setAnnounced(bool v)
+{
+    announced_ = v;
+    updateAccessibleName();
+}
+
+void TControl::setKeyAct(TKeyAct a)
+{
+    keyAct_ = a;
+    updateAccessibleName();
+    updateTabStop();
+}
+
+void TControl::joinKeyGroup(TKeyGroup& g)
+{
+    keyGroup_ = &g;
+    g.members.push_back(this);
+    if (!g.current) g.current = this;
+    updateTabStop();
+}
+
+bool TControl::insideParent() const
+{
+    if (!parent_) return true;
+    return left_ < parent_->ClientWidth() && top_ < parent_->ClientHeight() && left_ + width_ > 0 && top_ + height_ > 0;
+}
+
+void TControl::updateTabStop()
+{
+    if (!widget_ || keyAct_ == TKeyAct::kaNone) return;
+    const bool stop = insideParent() && (!keyGroup_ || keyGroup_->current == this);
+    // A control that went beyond the window's edge with the focus hands it on, as Tab would.
+    if (!stop && widget_->window()->focusWidget() == widget_) passFocusOn();
+    // Tab only: a click leaves the focus where it was, as before.
+    widget_->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TControl::passFocusOn()
+{
+    QWidget* window = widget_->window();
+    for (QWidget* w = widget_->nextInFocusChain(); w && w != widget_; w = w->nextInFocusChain()) {
+        // Our stops beyond the edge are on their way out of the chain too.
+        auto* ours = dynamic_cast<ControlWidget*>(w);
+        if (ours && ours->owner().keyAct_ != TKeyAct::kaNone && !ours->owner().insideParent()) continue;
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    widget_->clearFocus();
+}
+
+void TControl::act()
+{
+    if (!widget_ || !parent_ || !visible_ || !enabled_ || !insideParent() || !widget_->isVisible()) return;
+    // Under a modal dialog the window takes no input, and a screen reader's press is input too.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != widget_->window()) return;
+    const int x = width_ / 2, y = height_ / 2;
+    const TMouseButton left = TMouseButton::mbLeft;
+    switch (keyAct_) {
+    case TKeyAct::kaNone: return;
+    case TKeyAct::kaMouseUp: mouseUp(left, {}, x, y, true); return;
+    case TKeyAct::kaClick:
+        mouseDown(left, {}, x, y);
+        mouseUp(left, {}, x, y, true);
+        return;
+    case TKeyAct::kaDblClick:
+        mouseDown(left, {}, x, y);
+        mouseUp(left, {}, x, y, true);
+        mouseDown(left, {}, x, y);
+        dblClick();
+        mouseUp(left, {}, x, y, true);
+        return;
+    }
+}
+
+bool TControl::keyDown(TKey k, bool autoRepeat)
+{
+    if (keyAct_ == TKeyAct::kaNone) return false;
+    switch (k) {
+    case TKey::Enter:
+    case TKey::Space:
+        // One act per press: holding the key down does not repeat it, as holding a button does not.
+        if (!autoRepeat) act();
+        return true;
+    case TKey::Left:
+    case TKey::Right:
+    case TKey::Up:
+    case TKey::Down:
+        if (!keyGroup_) return false;
+        moveFocusInGroup(k);
+        return true;
+    case TKey::Other: return false;
+    }
+    return false;
+}
+
+// The nearest member the arrow points at, in the same row or column; at the grid's edge the focus stays.
+void TControl::moveFocusInGroup(TKey k)
+{
+    TControl* best = nullptr;
+    int bestDistance = 0;
+    for (TControl* c : keyGroup_->members) {
+        if (c == this || !c->visible_) continue;
+        const bool sameRow = c->top_ == top_, sameColumn = c->left_ == left_;
+        int distance = 0;  // along the arrow; 0 or less: not ahead
+        if (k == TKey::Left && sameRow) distance = left_ - c->left_;
+        else if (k == TKey::Right && sameRow) distance = c->left_ - left_;
+        else if (k == TKey::Up && sameColumn) distance = top_ - c->top_;
+        else if (k == TKey::Down && sameColumn) distance = c->top_ - top_;
+        if (distance <= 0 || (best && distance >= bestDistance)) continue;
+        best = c;
+        bestDistance = distance;
+    }
+    if (!best) return;
+    keyGroup_->current = best;
+    best->updateTabStop();
+    best->widget_->setFocus(Qt::TabFocusReason);
+    updateTabStop();
 }
 
 void TControl::paint(QPainter&) {}
@@ -265,6 +431,7 @@ void TWinControl::realign()
     for (TControl* c : children_) {
         if (c->align_ == TAlign::alBottom)
             c->setBounds(0, ClientHeight() - c->height_, ClientWidth(), c->height_);
+        c->updateTabStop();
     }
 }
 

@@ -16,6 +16,22 @@ class TWinControl;
 
 enum class TAlign { alNone, alBottom };
 
+// The mouse gesture that Enter, Space and a screen reader's press stand for on a control that
+// the keyboard can reach: a release, a click (press and release) or a double-click.
+enum class TKeyAct { kaNone, kaMouseUp, kaClick, kaDblClick };
+
+// Keys a control hears while it has the focus.
+enum class TKey { Enter, Space, Left, Right, Up, Down, Other };
+
+class TControl;
+
+// Controls that share one tab stop, the arrow keys moving the focus among them by their places
+// (the gallery's grid of icons). The stop is the member last moved to, the first in reading order at first.
+struct TKeyGroup {
+    std::vector<TControl*> members;
+    TControl* current = nullptr;
+};
+
 // A visible control. It keeps its own state as plain values; its Qt widget draws from that state.
 class TControl : public TObject {
 public:
@@ -63,6 +79,21 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabled(bool v);
 
+    // Enter and Space act as this gesture, and the control becomes a tab stop while it can be seen.
+    TKeyAct KeyAct() const { return keyAct_; }
+    void setKeyAct(TKeyAct a);
+    // Runs KeyAct's gesture at the control's centre, through the same steps as the mouse; nothing when
+    // the mouse could not reach it (hidden, disabled, beyond its window's edge, under a modal dialog).
+    void act();
+    void joinKeyGroup(TKeyGroup& g);
+
+    // What a screen reader calls the control when its hint does not serve: a name of ours.
+    const std::string& SpokenName() const { return spokenName_; }
+    void setSpokenName(std::string name);
+    // Decoration and never-shown controls are left out of what a screen reader reads.
+    bool Announced() const { return announced_; }
+    void setAnnounced(bool v);
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TMouseEvent OnMouseDown;
@@ -81,6 +112,12 @@ public:
     virtual void dblClick();
     virtual const char* accessibleRole() const { return "graphic"; }
     virtual std::string accessibleText() const { return {}; }
+    // A key pressed while the control has the focus; false leaves it to the widget.
+    bool keyDown(TKey k, bool autoRepeat);
+    // The dotted focus mark's distance from the control's edges.
+    virtual int focusInset() const { return 0; }
+    // The tab stop follows the control's place: one beyond its window's edge takes no focus.
+    void updateTabStop();
 
 protected:
     // Subclasses create their widget and hand it over here, once, in their constructor; the control
@@ -92,8 +129,11 @@ protected:
     virtual void fontChanged() {}
     virtual void colorChanged() {}
     void updateAccessibleName();
-    // What a screen reader calls the control.
+    // What a screen reader calls the control: our own name, else its hint when the user acts on
+    // it, else its text.
     virtual std::string accessibleName() const;
+    // Acted on by the user (a screen reader announces it by its hint).
+    virtual bool actsForUser() const { return keyAct_ != TKeyAct::kaNone; }
 
 private:
     friend class TWinControl;
@@ -108,6 +148,13 @@ private:
     TColor color_ = clBtnFace;
     TFont font_;
     int repaints_ = 0;
+    TKeyAct keyAct_ = TKeyAct::kaNone;
+    TKeyGroup* keyGroup_ = nullptr;
+    std::string spokenName_;
+    bool announced_ = true;
+    bool insideParent() const;
+    void moveFocusInGroup(TKey k);
+    void passFocusOn();
 };
 
 // A control that holds others.

@@ -14,7 +14,7 @@ public:
     void setAutoSize(bool v);
 
     void paint(QPainter& p) override;
-    const char* accessibleRole() const override { return "image"; }
+    const char* accessibleRole() const override { return KeyAct() == TKeyAct::kaNone ? "image" : "button"; }
 
 private:
     void pictureChanged();

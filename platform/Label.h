@@ -18,7 +18,8 @@ public:
     void setAutoSize(bool v);
 
     void paint(QPainter& p) override;
-    const char* accessibleRole() const override { return "label"; }
+    // A label the user acts on is a link.
+    const char* accessibleRole() const override { return KeyAct() == TKeyAct::kaNone ? "label" : "link"; }
     std::string accessibleText() const override { return caption_; }
 
 protected:

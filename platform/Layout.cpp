@@ -23,6 +23,13 @@ ComponentSet::~ComponentSet()
     while (!owned_.empty()) owned_.pop_back();
 }
 
+TKeyGroup& ComponentSet::keyGroup(const std::string& name)
+{
+    auto& g = keyGroups_[name];
+    if (!g) g = std::make_unique<TKeyGroup>();
+    return *g;
+}
+
 TObject* ComponentSet::find(const std::string& name) const
 {
     auto it = byName_.find(name);
@@ -136,6 +143,9 @@ void apply(const ControlRow& r, TControl& c)
         if (r.picture) i->Picture().LoadFromResource(r.picture);
     }
     if (r.hint) c.setHint(r.hint);
+    if (r.spokenName) c.setSpokenName(r.spokenName);
+    if (!r.announced) c.setAnnounced(false);
+    if (auto* shape = dynamic_cast<TShape*>(&c); shape && r.speaksColor) shape->setSpeaksColor(true);
     c.setCursor(r.cursor);
     if (r.width || r.height || dynamic_cast<TLabel*>(&c) == nullptr)
         c.setBounds(r.left, r.top, r.width ? r.width : c.Width(), r.height ? r.height : c.Height());
@@ -145,6 +155,7 @@ void apply(const ControlRow& r, TControl& c)
     c.setAlign(r.align);
     if (!r.enabled) c.setEnabled(false);
     c.setVisible(r.visible);
+    c.setKeyAct(r.keyAct);
 }
 
 } // namespace
@@ -152,6 +163,7 @@ void apply(const ControlRow& r, TControl& c)
 void buildLayout(TForm& form, std::span<const ControlRow> rows, ComponentSet& out)
 {
     std::vector<std::pair<int, TControl*>> stops;
+    std::vector<std::pair<const ControlRow*, TControl*>> keyStops;
     for (const ControlRow& r : rows) {
         TWinControl* parent = &form;
         if (r.parent) {
@@ -163,18 +175,32 @@ void buildLayout(TForm& form, std::span<const ControlRow> rows, ComponentSet& ou
         if (auto* c = dynamic_cast<TControl*>(made.get())) {
             apply(r, *c);
             if (r.tabOrder >= 0) stops.emplace_back(r.tabOrder, c);
+            else if (r.keyAct != TKeyAct::kaNone) keyStops.emplace_back(&r, c);
         } else if (auto* t = dynamic_cast<TTimer*>(made.get())) {
             t->setEnabled(r.enabled);
         }
         out.add(std::move(made));
     }
     std::stable_sort(stops.begin(), stops.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // Reading order: row by row from the top, each row from the left.
+    std::stable_sort(keyStops.begin(), keyStops.end(), [](auto& a, auto& b) {
+        const TControl &x = *a.second, &y = *b.second;
+        return x.Top() != y.Top() ? x.Top() < y.Top() : x.Left() < y.Left();
+    });
+    for (auto& [r, c] : keyStops)
+        if (r->keyGroup) c->joinKeyGroup(out.keyGroup(r->keyGroup));
     QWidget* prev = nullptr;
-    for (auto& [order, c] : stops) {
+    auto chain = [&](TControl* c) {
         out.tabOrder.push_back(c);
         if (prev) QWidget::setTabOrder(prev, c->widget());
         prev = c->widget();
-    }
+    };
+    // Qt chains only widgets that take the focus: every stop takes it while the chain is made, and
+    // then only where it can be seen.
+    for (auto& [r, c] : keyStops) c->widget()->setFocusPolicy(Qt::TabFocus);
+    for (auto& [order, c] : stops) chain(c);
+    for (auto& [r, c] : keyStops) chain(c);
+    for (auto& [r, c] : keyStops) c->updateTabStop();
     form.setTabControls(out.tabOrder);
 }
 

@@ -115,6 +115,13 @@ struct ControlRow {
     TBevelShape bevelShape = TBevelShape::bsBox;
     unsigned interval = 1000;         // timers
     bool enabled = true;              // timers, and controls that start disabled
+    // The gesture Enter and Space stand for; such a control is a tab stop after the numbered ones,
+    // in reading order, while it can be seen.
+    TKeyAct keyAct = TKeyAct::kaNone;
+    const char* keyGroup = nullptr;   // rows of one group share a tab stop; the arrows move among them
+    const char* spokenName = nullptr; // a screen reader's name for a control without a fitting hint
+    bool announced = true;            // false: decoration or never shown, left out for a screen reader
+    bool speaksColor = false;         // a lamp read as its hint and its colour
 };
 
 // The components a table made; the window owns them. They die newest first, so a control
@@ -130,8 +137,11 @@ public:
     void add(std::unique_ptr<TObject> c);
     // Controls that take the keyboard focus, in tab order.
     std::vector<TControl*> tabOrder;
+    // The group of that name, made on first asking.
+    TKeyGroup& keyGroup(const std::string& name);
 
 private:
+    std::map<std::string, std::unique_ptr<TKeyGroup>> keyGroups_;
     std::vector<std::unique_ptr<TObject>> owned_;
     std::map<std::string, TObject*> byName_;
 };

@@ -40,8 +40,6 @@ protected:
         }
         e->accept();
     }
-    void focusInEvent(QFocusEvent*) override { update(); }
-    void focusOutEvent(QFocusEvent*) override { update(); }
 
 private:
     TListBox& list_;

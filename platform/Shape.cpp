@@ -20,7 +20,21 @@ void TShape::setBrushColor(TColor c)
 {
     if (brush_ == c) return;
     brush_ = c;
+    if (speaksColor_) updateAccessibleName();
     invalidate();
+}
+
+void TShape::setSpeaksColor(bool v)
+{
+    speaksColor_ = v;
+    updateAccessibleName();
+}
+
+// "Poder: amarelo"
+std::string TShape::accessibleName() const
+{
+    if (!speaksColor_) return TControl::accessibleName();
+    return effectiveHint() + ": " + colorWord(brush_);
 }
 
 void TShape::paint(QPainter& p)

@@ -18,6 +18,7 @@ public:
     void mouseUp(TMouseButton button, TShiftState shift, int x, int y, bool inside) override;
     void mouseMove(TShiftState shift, int x, int y) override;
     const char* accessibleRole() const override { return "button"; }
+    int focusInset() const override { return 3; }
     std::string accessibleText() const override { return caption_; }
 
     void hoverChanged(bool over);

@@ -22,6 +22,7 @@ run   xdg-utils                           # the read-me and the update page open
 test  libgtest-dev libgmock-dev libbenchmark-dev
 test  libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
 test  xvfb xauth xdotool x11-utils
+test  openbox                             # a window manager that hands the keyboard on, for the end-to-end walks
 test  pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests
 test  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus
 test  desktop-file-utils appstream dpkg-dev lintian   # checks of the installed tree and of the Debian package

@@ -161,5 +161,5 @@ TEST_F(Gallery, ScreenReaderNamesEachIconAfterItsCreature)
     };
     EXPECT_EQ(nameOf(image(1)), "Ekans");
     EXPECT_EQ(nameOf(image(15)), "Fearow") << "the window's hint, as its tooltip";
-    EXPECT_EQ(nameOf(*Form6->Button1), "Sair");
+    EXPECT_EQ(nameOf(*Form6->Button1), "Sair do Rezo-Ziviro") << "its hint";
 }

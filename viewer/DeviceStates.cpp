@@ -14,6 +14,7 @@ void TForm2::OpenDevice()
     Label1->Show();
     Timer1->setEnabled(true);
     Image2->Picture().LoadFromResourceName("BITMAP_2");
+    Image2->setSpokenName(FaceClosesName);
     setWidth(389);
     Image1->Show();
     Shape12->Show();
@@ -32,6 +33,7 @@ void TForm2::CloseDevice()
     setLeft(229);
     Timer1->setEnabled(false);
     Image2->Picture().LoadFromResourceName("BITMAP_1");
+    Image2->setSpokenName(FaceOpensName);
     setWidth(209);
     Image1->Hide();
     Shape12->Hide();

@@ -10,6 +10,8 @@ void TForm2::ShowSelectedEntry()
         if (!ListBox1->Selected(i)) continue;
         const TCreatureEntry& row = CreatureTable[std::size_t(i)];
         Image1->Picture().LoadFromFile(row.PicturePath);
+        // A screen reader names the picture by the entry it shows.
+        Image1->setSpokenName(ListBox1->Items()[std::size_t(i)]);
         Edit1->setText(ListBox1->Items()[std::size_t(i)]);
         Edit2->setText(row.TypeText);
         Edit3->setText(row.EvolutionText);

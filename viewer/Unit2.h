@@ -10,6 +10,10 @@
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
 
+// What a screen reader calls the face: what a double-click on it does, closed and open.
+inline constexpr const char* FaceOpensName = "Abrir";
+inline constexpr const char* FaceClosesName = "Fechar";
+
 // The viewer: the device itself, closed or open.
 class TForm2 : public platform::TForm {
 public:

@@ -161,6 +161,23 @@ start_x() {
   echo "Xvfb on $DISPLAY"
 }
 
+# A window manager, as a desktop has: it gives the keyboard to each new window and back to the
+# viewer when a dialog closes, so the keyboard alone can drive the program. Its frames make the
+# windows' X positions those of a desktop; client coordinates stay as they are.
+start_wm() {
+  command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh)"
+  openbox --sm-disable >"$scratch/wm.log" 2>&1 &
+  helper_pids="$helper_pids $!"
+  local i
+  for ((i = 0; i < 200; ++i)); do
+    x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "the window manager did not start: $(cat "$scratch/wm.log")"
+}
+# The X window that has the keyboard now.
+focused_window() { x xdotool getwindowfocus 2>/dev/null; }
+
 # A session bus of our own with the accessibility bus on it, as a desktop has for screen readers.
 start_a11y_bus() {
   local tool

@@ -35,3 +35,30 @@ bool hasFocusInWindow(const platform::TControl& c)
 {
     return c.widget()->window()->focusWidget() == c.widget();
 }
+
+void pressKey(const platform::TControl& c, UserKey k, bool autoRepeat)
+{
+    struct Key {
+        UserKey key;
+        int qt;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    static const Key keys[] = {
+        {UserKey::Tab, Qt::Key_Tab, Qt::NoModifier, "\t"}, {UserKey::ShiftTab, Qt::Key_Backtab, Qt::ShiftModifier, ""},
+        {UserKey::Enter, Qt::Key_Return, Qt::NoModifier, "\r"}, {UserKey::Space, Qt::Key_Space, Qt::NoModifier, " "},
+        {UserKey::Left, Qt::Key_Left, Qt::NoModifier, ""}, {UserKey::Right, Qt::Key_Right, Qt::NoModifier, ""},
+        {UserKey::Up, Qt::Key_Up, Qt::NoModifier, ""}, {UserKey::Down, Qt::Key_Down, Qt::NoModifier, ""},
+    };
+    for (const Key& key : keys) {
+        if (key.key != k) continue;
+        QWidget* window = c.widget()->window();
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QKeyEvent press(QEvent::KeyPress, key.qt, key.modifiers, key.text, autoRepeat);
+        QApplication::sendEvent(target, &press);
+        // The press may have moved the keyboard on (Tab) or closed the window.
+        target = window->focusWidget() ? window->focusWidget() : window;
+        QKeyEvent release(QEvent::KeyRelease, key.qt, key.modifiers, key.text, autoRepeat);
+        QApplication::sendEvent(target, &release);
+    }
+}
