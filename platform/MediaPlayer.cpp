@@ -73,6 +73,7 @@ void TMediaPlayer::Open()
     timeMidi(*song, rate);
     audio.setTrack(song);
     song_ = std::move(song);
+    changed();
 }
 
 void TMediaPlayer::Close()
@@ -80,6 +81,7 @@ void TMediaPlayer::Close()
     if (!song_) return;
     if (const AudioModule* audio = audioModule()) audio->setTrack(nullptr);
     song_.reset();
+    changed();
 }
 
 void TMediaPlayer::needOpen() const
