@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libfreetype-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
+  libx11-dev libpulse-dev             # X and sound watcher of the measurements, window closer of the end-to-end test
   xvfb xauth xdotool x11-utils
   fonts-wine fonts-liberation sound-theme-freedesktop
   pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests
