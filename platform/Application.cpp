@@ -29,8 +29,6 @@ TApplication* Application = nullptr;
 namespace {
 std::function<void(const std::string&, const std::string&)> errorHook;
 
-constexpr const char* kGlIntegrationVariable = "QT_XCB_GL_INTEGRATION";
-
 // Qt's warnings speak to developers ("XDG_RUNTIME_DIR not set", no accessibility
 // bus): the user's terminal gets only what stops the program. Setting
 // QT_LOGGING_RULES, as someone looking for them does, brings them all back.
@@ -91,14 +89,9 @@ TApplication::TApplication(int& argc, char** argv)
         const std::string platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                                        std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
         if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-        // Nothing here draws with OpenGL: X's GL integration and its libraries would only be loaded
-        // before the splash, for nothing. A value the user set wins.
-        const bool noGl = !std::getenv(kGlIntegrationVariable);
-        if (noGl) setenv(kGlIntegrationVariable, "none", 1);
         ownedToolkit_ = new QApplication(argc, argv);
         // The programs we start choose their own platform.
         if (!platform.empty()) unsetenv("QT_QPA_PLATFORM");
-        if (noGl) unsetenv(kGlIntegrationVariable);
     }
     init();
 }
