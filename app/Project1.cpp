@@ -13,7 +13,17 @@ using namespace platform;
 
 void CreateForms()
 {
+    CreateSplash();
+    CreateHiddenForms();
+}
+
+void CreateSplash()
+{
     Application->CreateForm(Form1);
+}
+
+void CreateHiddenForms()
+{
     Application->CreateForm(Form2);
     Application->CreateForm(Form3);
     Application->CreateForm(Form4);
@@ -46,8 +56,9 @@ int Project1(int argc, char** argv)
     // The start sound is asked for at once; the output opens as soon as the splash is on screen.
     holdAudioOutput();
     Application->Initialize();
-    CreateForms();
-    const int rc = Application->Run();
+    CreateSplash();
+    // The hidden windows are built while the splash is already on screen, long before its timer.
+    const int rc = Application->Run(CreateHiddenForms);
     DestroyForms();
     closeAudioOutput();
     return rc;

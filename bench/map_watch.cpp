@@ -1,9 +1,16 @@
 // Times a program from its exec until its first top-level window is mapped on the X server,
-// by watching MapNotify on the root window (no window manager: top-levels are its children).
-// Usage: map_watch [--runs N] [--warmup N] [--timeout SECONDS] -- program [args...]
-// Prints one "warmup" or "run" line per run and then "median_ms <value>" on stdout;
-// the program's own output goes to stderr.
+// by watching MapNotify on the root window (no window manager: top-levels are its children),
+// and optionally until its first sound reaches a PulseAudio source (a null sink's monitor).
+// Usage: map_watch [--runs N] [--warmup N] [--timeout SECONDS] [--sound SOURCE] [--no-map]
+//                  -- program [args...] [--vs other-program [args...]]
+// With --vs the two programs run in turn, A B A B ..., so that both see the same machine; only
+// the first (A) is listened to.
+// Prints one "warmup" or "run" line per run and program ("-" for what did not happen), then for
+// each program and measure "median_ms", "min_ms" and "max_ms" lines, and with --vs the median of
+// the pairwise ratios A/B of the map times ("ratio_map"); the programs' output goes to stderr.
 #include <X11/Xlib.h>
+#include <pulse/error.h>
+#include <pulse/simple.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -11,41 +18,98 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+double msBetween(Clock::time_point a, Clock::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// Next event matching pred, or nothing once the deadline has passed.
-template <class Pred>
-std::optional<XEvent> nextEvent(Display *dpy, Clock::time_point deadline, Pred pred, pid_t child = 0) {
-  const int fd = ConnectionNumber(dpy);
-  for (;;) {
-    while (XPending(dpy) > 0) {
-      XEvent e;
-      XNextEvent(dpy, &e);
-      if (pred(e)) return e;
+// Louder than this is a sound; the null sink's silence is exact zeros.
+constexpr int kLoud = 64;
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+// The recorder's fragment: 2 ms, so a sound is seen at most about that late.
+constexpr int kFragmentFrames = kRate / 500;
+// Between runs the source must have been silent this long: the last program's tail has drained.
+constexpr auto kQuietBetweenRuns = std::chrono::milliseconds(300);
+// A program not heard this long after its exec has no sound to give ("-").
+constexpr auto kSoundWait = std::chrono::seconds(3);
+
+// Records a source continuously and notes when its samples were last loud.
+class SoundWatch {
+public:
+  bool open(const char *source) {
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, kChannels};
+    pa_buffer_attr attr{};
+    attr.maxlength = std::uint32_t(-1);
+    attr.fragsize = kFragmentFrames * kChannels * 2;
+    int error = 0;
+    pa_ = pa_simple_new(nullptr, "map_watch", PA_STREAM_RECORD, source, "first sound", &spec, nullptr, &attr, &error);
+    if (!pa_) {
+      std::fprintf(stderr, "map_watch: cannot record %s: %s\n", source, pa_strerror(error));
+      return false;
     }
-    if (child > 0 && waitpid(child, nullptr, WNOHANG) == child) {
-      std::fprintf(stderr, "map_watch: the program exited before mapping a window\n");
-      std::exit(1);
-    }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return std::nullopt;
-    pollfd p{fd, POLLIN, 0};
-    poll(&p, 1, static_cast<int>(std::min<long long>(left, 50)));
+    reader_ = std::thread([this] { read(); });
+    return true;
   }
-}
+  ~SoundWatch() {
+    stop_ = true;
+    if (reader_.joinable()) reader_.join();
+    if (pa_) pa_simple_free(pa_);
+  }
+  // The first loud sample at or after `since`.
+  std::optional<Clock::time_point> firstLoudSince(Clock::time_point since) {
+    std::lock_guard lock(mutex_);
+    for (const auto t : loud_)
+      if (t >= since) return t;
+    return std::nullopt;
+  }
+  std::optional<Clock::time_point> lastLoud() {
+    std::lock_guard lock(mutex_);
+    if (loud_.empty()) return std::nullopt;
+    return loud_.back();
+  }
+
+private:
+  void read() {
+    std::array<std::int16_t, kFragmentFrames * kChannels> buf;
+    while (!stop_) {
+      int error = 0;
+      if (pa_simple_read(pa_, buf.data(), sizeof buf, &error) < 0) return;
+      const auto arrived = Clock::now();
+      // The fragment's last frame is about now; its first loud one that many frames earlier.
+      for (std::size_t i = 0; i < buf.size(); ++i) {
+        if (std::abs(int(buf[i])) <= kLoud) continue;
+        const auto framesAfter = long(buf.size() - i) / kChannels;
+        const auto t = arrived - std::chrono::microseconds(framesAfter * 1000000L / kRate);
+        std::lock_guard lock(mutex_);
+        loud_.push_back(t);
+        break;
+      }
+    }
+  }
+  pa_simple *pa_ = nullptr;
+  std::thread reader_;
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::vector<Clock::time_point> loud_;  // one entry per fragment that held a loud sample
+};
 
 void stop(pid_t pid) {
   kill(pid, SIGTERM);
@@ -57,74 +121,178 @@ void stop(pid_t pid) {
   waitpid(pid, nullptr, 0);
 }
 
+struct Run {
+  std::optional<double> map, sound;
+};
+
+struct Options {
+  int runs = 10, warmup = 1, timeoutS = 30;
+  const char *sound = nullptr;
+  bool map = true;
+};
+
+// One run of the program: until it has mapped its window and, when asked, sounded.
+Run runOnce(Display *dpy, char **argv, const Options &opt, SoundWatch *watch) {
+  const Window root = DefaultRootWindow(dpy);
+  while (XPending(dpy) > 0) { XEvent e; XNextEvent(dpy, &e); }
+  if (watch) {
+    // The last run's sound has drained.
+    for (;;) {
+      const auto last = watch->lastLoud();
+      if (!last || Clock::now() - *last >= kQuietBetweenRuns) break;
+      usleep(20000);
+    }
+  }
+
+  const auto t0 = Clock::now();
+  const pid_t pid = fork();
+  if (pid < 0) { std::perror("fork"); std::exit(1); }
+  if (pid == 0) {
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    execvp(argv[0], argv);
+    std::perror("exec");
+    _exit(127);
+  }
+
+  Run run;
+  std::optional<Window> mapped;
+  bool exited = false;
+  const auto deadline = t0 + std::chrono::seconds(opt.timeoutS);
+  const auto done = [&] {
+    return (!opt.map || mapped) && (!watch || run.sound || Clock::now() - t0 >= kSoundWait);
+  };
+  while (!done() && !exited && Clock::now() < deadline) {
+    while (XPending(dpy) > 0) {
+      XEvent e;
+      XNextEvent(dpy, &e);
+      if (!mapped && e.type == MapNotify && e.xmap.event == root) {
+        run.map = msBetween(t0, Clock::now());
+        mapped = e.xmap.window;
+      }
+    }
+    if (watch && !run.sound)
+      if (const auto t = watch->firstLoudSince(t0)) run.sound = msBetween(t0, *t);
+    if (waitpid(pid, nullptr, WNOHANG) == pid) exited = true;
+    pollfd p{ConnectionNumber(dpy), POLLIN, 0};
+    poll(&p, 1, 1);
+  }
+  if (!exited) stop(pid);
+  if (mapped) {
+    // The server has let go of the program once its mapped window is destroyed; nothing stale follows.
+    const auto until = Clock::now() + std::chrono::seconds(5);
+    bool destroyed = false;
+    while (!destroyed && Clock::now() < until) {
+      while (!destroyed && XPending(dpy) > 0) {
+        XEvent e;
+        XNextEvent(dpy, &e);
+        destroyed = e.type == DestroyNotify && e.xdestroywindow.window == *mapped;
+      }
+      pollfd p{ConnectionNumber(dpy), POLLIN, 0};
+      if (!destroyed) poll(&p, 1, 50);
+    }
+  }
+  return run;
+}
+
+std::string shown(const std::optional<double> &v) {
+  if (!v) return "-";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", *v);
+  return buf;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void printStats(const char *label, const char *what, const std::vector<double> &v) {
+  if (v.empty()) return;
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  std::printf("%s %s median_ms %.2f\n%s %s min_ms %.2f\n%s %s max_ms %.2f\n", label, what, median(v), label, what, *lo,
+              label, what, *hi);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
-  int runs = 10, warmup = 1, timeoutS = 30, first = -1;
+  Options opt;
+  int first = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--") == 0) { first = i + 1; break; }
+    if (std::strcmp(argv[i], "--no-map") == 0) { opt.map = false; continue; }
     if (i + 1 >= argc) break;
-    if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[++i]);
-    else if (std::strcmp(argv[i], "--warmup") == 0) warmup = std::atoi(argv[++i]);
-    else if (std::strcmp(argv[i], "--timeout") == 0) timeoutS = std::atoi(argv[++i]);
+    if (std::strcmp(argv[i], "--runs") == 0) opt.runs = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--warmup") == 0) opt.warmup = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--timeout") == 0) opt.timeoutS = std::atoi(argv[++i]);
+    else if (std::strcmp(argv[i], "--sound") == 0) opt.sound = argv[++i];
     else break;
   }
-  if (first < 0 || first >= argc || runs < 1) {
-    std::fprintf(stderr, "usage: %s [--runs N] [--warmup N] [--timeout SECONDS] -- program [args...]\n", argv[0]);
+  if (first < 0 || first >= argc || opt.runs < 1 || (!opt.map && !opt.sound)) {
+    std::fprintf(stderr,
+                 "usage: %s [--runs N] [--warmup N] [--timeout SECONDS] [--sound SOURCE] [--no-map] -- program "
+                 "[args...] [--vs other-program [args...]]\n",
+                 argv[0]);
     return 2;
   }
+  // The programs' argument lists, each ended by a null.
+  std::vector<std::vector<char *>> programs(1);
+  for (int i = first; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--vs") == 0 && i + 1 < argc) {
+      programs.back().push_back(nullptr);
+      programs.emplace_back();
+      continue;
+    }
+    programs.back().push_back(argv[i]);
+  }
+  programs.back().push_back(nullptr);
 
   Display *dpy = XOpenDisplay(nullptr);
   if (!dpy) { std::fprintf(stderr, "map_watch: cannot open display\n"); return 1; }
-  const Window root = DefaultRootWindow(dpy);
-  XSelectInput(dpy, root, SubstructureNotifyMask);
+  XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
   XSync(dpy, False);
-
-  std::vector<double> times;
-  for (int run = 0; run < warmup + runs; ++run) {
-    while (XPending(dpy) > 0) { XEvent e; XNextEvent(dpy, &e); }
-
-    const auto t0 = Clock::now();
-    const pid_t pid = fork();
-    if (pid < 0) { std::perror("fork"); return 1; }
-    if (pid == 0) {
-      dup2(STDERR_FILENO, STDOUT_FILENO);
-      execvp(argv[first], argv + first);
-      std::perror("exec");
-      _exit(127);
-    }
-
-    const auto deadline = t0 + std::chrono::seconds(timeoutS);
-    auto mapped = nextEvent(dpy, deadline, [&](const XEvent &e) {
-      return e.type == MapNotify && e.xmap.event == root;
-    }, pid);
-    const double ms = msSince(t0);
-    if (!mapped) {
-      stop(pid);
-      std::fprintf(stderr, "map_watch: no window mapped within %d s\n", timeoutS);
-      return 1;
-    }
-    stop(pid);
-    // The server has let go of the program once its mapped window is destroyed; nothing stale follows.
-    const Window w = mapped->xmap.window;
-    nextEvent(dpy, Clock::now() + std::chrono::seconds(5), [&](const XEvent &e) {
-      return e.type == DestroyNotify && e.xdestroywindow.window == w;
-    });
-
-    if (run < warmup) {
-      std::printf("warmup %d %.2f ms\n", run + 1, ms);
-      continue;
-    }
-    times.push_back(ms);
-    std::printf("run %d %.2f ms\n", run - warmup + 1, ms);
-    std::fflush(stdout);
+  std::unique_ptr<SoundWatch> watch;
+  if (opt.sound) {
+    watch = std::make_unique<SoundWatch>();
+    if (!watch->open(opt.sound)) return 1;
   }
 
-  std::vector<double> sorted = times;
-  std::sort(sorted.begin(), sorted.end());
-  const size_t n = sorted.size();
-  const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-  std::printf("min_ms %.2f\nmax_ms %.2f\nmedian_ms %.2f\n", sorted.front(), sorted.back(), median);
+  const char *labels[] = {"A", "B"};
+  if (programs.size() > 2) { std::fprintf(stderr, "map_watch: at most one --vs\n"); return 2; }
+  std::vector<std::vector<Run>> runs(programs.size());
+  for (int round = 0; round < opt.warmup + opt.runs; ++round) {
+    for (size_t p = 0; p < programs.size(); ++p) {
+      const Run r = runOnce(dpy, programs[p].data(), opt, p == 0 ? watch.get() : nullptr);
+      if (opt.map && !r.map) {
+        std::fprintf(stderr, "map_watch: %s mapped no window\n", programs[p][0]);
+        return 1;
+      }
+      const bool warm = round < opt.warmup;
+      std::printf("%s %s %d map %s sound %s\n", warm ? "warmup" : "run", labels[p],
+                  warm ? round + 1 : round - opt.warmup + 1, shown(r.map).c_str(), shown(r.sound).c_str());
+      std::fflush(stdout);
+      if (!warm) runs[p].push_back(r);
+    }
+  }
+
+  for (size_t p = 0; p < programs.size(); ++p) {
+    std::vector<double> maps, sounds, leads;
+    for (const Run &r : runs[p]) {
+      if (r.map) maps.push_back(*r.map);
+      if (r.sound) sounds.push_back(*r.sound);
+      if (r.map && r.sound) leads.push_back(*r.map - *r.sound);
+    }
+    printStats(labels[p], "map", maps);
+    printStats(labels[p], "sound", sounds);
+    // How long before its window the program was heard (negative: after).
+    printStats(labels[p], "sound_before_map", leads);
+  }
+  if (programs.size() == 2 && opt.map) {
+    std::vector<double> ratios;
+    for (int i = 0; i < opt.runs; ++i) ratios.push_back(*runs[0][i].map / *runs[1][i].map);
+    std::printf("ratio_map %.3f\n", median(ratios));
+  }
   XCloseDisplay(dpy);
   return 0;
 }

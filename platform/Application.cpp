@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Guard.h"
 #include "platform/Sound.h"
+#include "platform/Timer.h"
 
 #include "platform/Font.h"
 
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include <unistd.h>
 
@@ -160,11 +162,25 @@ void watchTerminateSignals(TForm* mainForm)
 
 } // namespace
 
-int TApplication::Run()
+void TApplication::ShowMainForm(std::function<void()> whenShown)
+{
+    mainForm_->Show();
+    if (!whenShown) return;
+    auto once = [this, step = std::make_shared<std::function<void()>>(std::move(whenShown))] {
+        firstPaintWait_->setEnabled(false);
+        if (*step) runGuarded(std::exchange(*step, nullptr));
+    };
+    // A timer of the program's own, so that it falls due before any later one, the splash's included.
+    firstPaintWait_ = std::make_unique<TTimer>("FirstPaintWait", kFirstPaintWaitMs);
+    firstPaintWait_->OnTimer = [once](TObject*) { once(); };
+    mainForm_->afterFirstPaint(once);
+}
+
+int TApplication::Run(std::function<void()> whenShown)
 {
     if (terminated_ || !mainForm_) return 0;
     watchTerminateSignals(mainForm_);
-    mainForm_->Show();
+    ShowMainForm(std::move(whenShown));
     // Once the loop has sent the window to the screen.
     QTimer::singleShot(0, [] { openAudioOutput(); });
     return QApplication::exec();

@@ -1,10 +1,16 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace platform {
 
 class TForm;
+class TTimer;
+
+// Longest wait for the main window's first paint before the rest of the start-up goes on anyway
+// (a desktop that never exposes it); well inside the splash's time on screen.
+inline constexpr unsigned kFirstPaintWaitMs = 1000;
 
 class TApplication {
 public:
@@ -25,8 +31,12 @@ public:
         registerForm(ref);
         ref->created();
     }
-    // Shows the main window and runs the message loop until the main window closes.
-    int Run();
+    // Shows the main window and runs the message loop until the main window closes. `whenShown`
+    // runs once, from the loop, when the main window has first been painted, or kFirstPaintWaitMs
+    // after it was shown if no paint has come by then.
+    int Run(std::function<void()> whenShown = {});
+    // Run without the loop, for tests: shows the main window and arranges for `whenShown`.
+    void ShowMainForm(std::function<void()> whenShown = {});
     // Ends the loop once the current handler has returned.
     void Terminate();
     bool Terminated() const { return terminated_; }
@@ -43,6 +53,7 @@ private:
     void init();
     std::string title_;
     TForm* mainForm_ = nullptr;
+    std::unique_ptr<TTimer> firstPaintWait_;
     void* ownedToolkit_ = nullptr;
     bool terminated_ = false;
 };

@@ -10,15 +10,18 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 std::function<void(TForm&)> modalHook;
+std::function<void(TForm&)> createdObserver;
 
 class FormWidget final : public QWidget {
 public:
@@ -33,6 +36,7 @@ protected:
         const Rgb c = rgbOf(owner_.Color());
         p.fillRect(rect(), QColor(c.r, c.g, c.b));
         owner_.paint(p);
+        owner_.painted();
     }
     void closeEvent(QCloseEvent* e) override
     {
@@ -91,6 +95,11 @@ void setModalHook(std::function<void(TForm&)> hook)
     modalHook = std::move(hook);
 }
 
+void setFormCreatedObserver(std::function<void(TForm&)> observer)
+{
+    createdObserver = std::move(observer);
+}
+
 TForm::TForm(const FormSpec& design, std::string name)
     : TWinControl(nullptr, std::move(name)), caption_(design.caption), border_(design.border), position_(design.position)
 {
@@ -120,6 +129,14 @@ std::string TForm::accessibleName() const
 void TForm::created()
 {
     if (OnCreate) runGuarded([this] { OnCreate(this); });
+    if (createdObserver) createdObserver(*this);
+}
+
+void TForm::painted()
+{
+    if (!afterFirstPaint_) return;
+    // Once the loop has sent the painted window on its way.
+    QTimer::singleShot(0, widget(), std::exchange(afterFirstPaint_, nullptr));
 }
 
 void TForm::setCaption(std::string caption)

@@ -55,6 +55,9 @@ public:
 
     // Runs the create event once the window and its controls exist.
     void created();
+    // Runs `step` once from the event loop, after the window has first been painted.
+    void afterFirstPaint(std::function<void()> step) { afterFirstPaint_ = std::move(step); }
+    void painted();
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -85,10 +88,14 @@ private:
     int modalResult_ = mrNone;
     bool shownOnce_ = false;
     std::vector<TControl*> tabControls_;
+    std::function<void()> afterFirstPaint_;
 };
 
 // Modal windows under test: instead of a nested event loop, the hook runs while the window is shown
 // and must close it (or set its ModalResult). Null: the real loop.
 void setModalHook(std::function<void(TForm&)> hook);
+
+// Tests see each window once its create event has run. Null: nobody.
+void setFormCreatedObserver(std::function<void(TForm&)> observer);
 
 } // namespace platform

@@ -75,6 +75,7 @@ void TMediaPlayer::Open()
     song->gain = std::pow(10.0, levelDb_ / 20);
     audio.setTrack(song);
     song_ = std::move(song);
+    changed();
 }
 
 void TMediaPlayer::Close()
@@ -82,6 +83,7 @@ void TMediaPlayer::Close()
     if (!song_) return;
     if (const AudioModule* audio = audioModule()) audio->setTrack(nullptr);
     song_.reset();
+    changed();
 }
 
 void TMediaPlayer::needOpen() const

@@ -3,6 +3,7 @@
 // General MIDI sound font and mixed into the program's one audio output.
 #include "platform/Exceptions.h"
 #include "platform/Object.h"
+#include "platform/Timer.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,8 +22,9 @@ public:
 
 inline constexpr const char* kNoDeviceOpenText = "No MCI device open";
 
-// Positions are song-pointer units, a sixteenth note each. Never shown.
-class TMediaPlayer : public TObject {
+// Positions are song-pointer units, a sixteenth note each. Never shown. Timers that watch it
+// wake when a track is opened or closed.
+class TMediaPlayer : public TObject, public TWatched {
 public:
     explicit TMediaPlayer(std::string name);
     ~TMediaPlayer() override;

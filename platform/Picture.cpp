@@ -51,9 +51,9 @@ void TPicture::LoadFromResourceName(const std::string& name)
 
 void TPicture::LoadFromResource(const std::string& file)
 {
-    const QByteArray bytes = resourceBytes(file);
-    assign(decodeResource(file, bytes));
-    if (lowerExtension(file) == ".ico") iconFile_.assign(bytes.begin(), bytes.end());
+    const ResourcePicture picture = resourcePicture(file);
+    assign(picture.image);
+    if (lowerExtension(file) == ".ico") iconFile_.assign(picture.bytes.begin(), picture.bytes.end());
     else iconFile_.clear();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <map>
+
 namespace platform {
 
 QByteArray resourceBytes(const std::string& file)
@@ -19,7 +21,18 @@ QByteArray resourceBytes(const std::string& file)
 
 QImage resourceImage(const std::string& file)
 {
-    return decodeResource(file, resourceBytes(file));
+    return resourcePicture(file).image;
+}
+
+ResourcePicture resourcePicture(const std::string& file)
+{
+    static std::map<std::string, ResourcePicture> icons;
+    if (const auto known = icons.find(file); known != icons.end()) return known->second;
+    QByteArray bytes = resourceBytes(file);
+    QImage image = decodeResource(file, bytes);
+    ResourcePicture picture{std::move(bytes), std::move(image)};
+    if (file.ends_with(".ico")) icons.emplace(file, picture);
+    return picture;
 }
 
 QImage decodeResource(const std::string& file, const QByteArray& bytes)

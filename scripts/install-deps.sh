@@ -20,7 +20,7 @@ run   qt6-base-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libsdl2
 run   timgm6mb-soundfont fonts-wine fonts-liberation sound-theme-freedesktop
 run   xdg-utils                           # the read-me and the update page open through xdg-open
 test  libgtest-dev libgmock-dev libbenchmark-dev
-test  libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
+test  libx11-dev libpulse-dev             # X and sound watcher of the measurements, window closer of the end-to-end test
 test  xvfb xauth xdotool x11-utils
 test  openbox                             # a window manager that hands the keyboard on, for the end-to-end walks
 test  pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests

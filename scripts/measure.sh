@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # System measurements of the program beside a bare Qt window, under an X server of our own:
-#   start-up   exec until the first window is mapped (median of RUNS runs, bench/map_watch)
+#   start-up   exec until the first window is mapped, in RUNS rounds of the program and the bare
+#              window in turn (bench/map_watch): the medians and the median of the rounds' ratios
+#   jingle     on a sound server (PULSE_SERVER set, as under tests/support/pulse-null.sh): exec
+#              until the start jingle's first sound at the sink's monitor, in the same runs,
+#              beside paplay playing the same file
 #   memory     VmRSS with the device open, 2 s after the double-click
 #   idle CPU   utime+stime over IDLE_SECONDS with the device open, as % of one core;
 #   music      the same CPU and VmRSS while a tune plays (chosen in the dialog "Som"), for each
@@ -9,10 +13,15 @@
 #              thread alone its CPU and its wake-ups a second (context switches), beside
 #              those of all threads
 # Usage: scripts/measure.sh [build-dir]     (default: the repository's build/)
-# Environment: RUNS (10), IDLE_SECONDS (20), MUSIC_TRACKS ("2", the busiest; "1 2 3 4" for all).
+# Environment: RUNS (10), IDLE_SECONDS (20), MUSIC_TRACKS ("2", the busiest; "1 2 3 4" for all),
+# SDL_AUDIODRIVER: unset, everything is measured on a private sound server (pulse-null.sh) with
+# SDL's pulseaudio driver, as on a desktop, when PulseAudio is installed, else on "dummy".
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if [[ -z ${SDL_AUDIODRIVER:-} && -z ${PULSE_SERVER:-} ]] && command -v pulseaudio >/dev/null; then
+  exec "$repo/tests/support/pulse-null.sh" env SDL_AUDIODRIVER=pulseaudio "$0" "$@"
+fi
 build=$(realpath "${1:-$repo/build}")
 runs=${RUNS:-10}
 idle_seconds=${IDLE_SECONDS:-20}
@@ -87,7 +96,7 @@ start() {  # start <log> <cmd...>: in the scratch data folder, output to the log
   pids+=("$pid")
 }
 stop() { kill -TERM "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
-median_of() { awk '$1 == "median_ms" {print $2}' "$1"; }
+median_of() { awk -v p="$2" -v m="$3" '$1 == p && $2 == m && $3 == "median_ms" {v = $4} END {print (v == "" ? "n/a" : v)}' "$1"; }
 
 mkdir -p "$scratch/data"
 [[ -d $repo/data ]] && cp -r "$repo/data/." "$scratch/data/"
@@ -100,15 +109,30 @@ for ((i = 0; i < 300; ++i)); do [[ -s $scratch/display ]] && break; sleep 0.05; 
 [[ -s $scratch/display ]] || die "Xvfb did not start: $(cat "$scratch/xvfb.log")"
 export DISPLAY=":$(head -n1 "$scratch/display")"
 
-echo "start-up: $runs runs each (after one warm-up) ..."
-(cd "$scratch/data" && "$watch" --runs "$runs" -- "$bare") >"$scratch/start_bare" 2>"$scratch/app.log" ||
-  die "start-up of bare_window failed"
-start_bare=$(median_of "$scratch/start_bare")
-start_talvero=n/a
+# The sink's monitor, where the start jingle is heard; none without a sound server.
+monitor=
+[[ -n ${PULSE_SERVER:-} && $SDL_AUDIODRIVER == pulseaudio ]] && monitor="${PULSE_SINK:-talvero_null}.monitor"
+start_bare=n/a start_talvero=n/a ratio=n/a jingle=n/a jingle_lead=n/a jingle_paplay=n/a
 if ((have_talvero)); then
-  (cd "$scratch/data" && "$watch" --runs "$runs" -- "$talvero") >"$scratch/start_talvero" 2>"$scratch/app.log" ||
-    die "start-up of talvero failed"
-  start_talvero=$(median_of "$scratch/start_talvero")
+  echo "start-up: $runs rounds of talvero and bare_window in turn (after one warm-up) ..."
+  (cd "$scratch/data" && "$watch" --runs "$runs" ${monitor:+--sound "$monitor"} -- "$talvero" --vs "$bare") \
+    >"$scratch/start" 2>"$scratch/app.log" || die "start-up of talvero or bare_window failed"
+  start_talvero=$(median_of "$scratch/start" A map)
+  start_bare=$(median_of "$scratch/start" B map)
+  ratio=$(awk '$1 == "ratio_map" {printf "%.2fx", $2}' "$scratch/start")
+  if [[ -n $monitor ]]; then
+    jingle=$(median_of "$scratch/start" A sound)
+    jingle_lead=$(median_of "$scratch/start" A sound_before_map)
+    if command -v paplay >/dev/null; then
+      (cd "$scratch/data" && "$watch" --runs "$runs" --no-map --sound "$monitor" -- paplay sons/inicio.wav) \
+        >"$scratch/paplay" 2>>"$scratch/app.log" || die "paplay of the start jingle failed"
+      jingle_paplay=$(median_of "$scratch/paplay" A sound)
+    fi
+  fi
+else
+  (cd "$scratch/data" && "$watch" --runs "$runs" -- "$bare") >"$scratch/start" 2>"$scratch/app.log" ||
+    die "start-up of bare_window failed"
+  start_bare=$(median_of "$scratch/start" A map)
 fi
 
 echo "resident memory and idle CPU (${idle_seconds} s each) ..."
@@ -160,13 +184,16 @@ fi
 mb() { [[ $1 == n/a ]] && echo n/a || awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
 verdict() { [[ $1 == n/a ]] && echo "-" || awk "BEGIN {print ($2) ? \"met\" : \"MISSED\"}"; }
 rt=$(mb "$rss_talvero") rb=$(mb "$rss_bare")
-ratio=n/a
-[[ $start_talvero != n/a ]] && ratio=$(awk -v a="$start_talvero" -v b="$start_bare" 'BEGIN {printf "%.2fx", a / b}')
 
 echo
-printf '%-34s %12s %12s   %-22s %s\n' "measure" "talvero" "bare_window" "goal" "result"
+printf '%-34s %12s %12s   %-22s %s\n' "measure" "talvero" "reference" "goal" "result"
 printf '%-34s %12s %12s   %-22s %s\n' "start-up to first map, median ms" "$start_talvero" "$start_bare" \
-  "<= 1.3 x bare ($ratio)" "$(verdict "$start_talvero" "$start_talvero <= 1.3 * $start_bare")"
+  "<= 0.85 x bare ($ratio)" "$(verdict "$ratio" "${ratio%x} <= 0.85")"
+if [[ -n $monitor ]]; then
+  printf '%-34s %12s %12s   %-22s %s\n' "start jingle heard, median ms" "$jingle" "$jingle_paplay" \
+    "before the splash" "$(verdict "$jingle_lead" "$jingle_lead > 0")"
+  printf '%-34s %12s %12s\n' "  heard before the splash mapped, ms" "$jingle_lead" "-"
+fi
 printf '%-34s %12s %12s   %-22s %s\n' "resident memory, MB (VmRSS)" "$rt" "$rb" \
   "<= bare + 15 MB" "$(verdict "$rt" "$rt <= $rb + 15")"
 printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, % of one core" "$cpu_talvero" "$cpu_bare" \
@@ -176,7 +203,8 @@ printf '%-34s %12s %12s\n' "  GUI thread, wake-ups a second" "$wake_gui" "$wake_
 printf '%-34s %12s %12s\n' "  all threads, wake-ups a second" "$wake_all" "-"
 printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, device closed, %" "$cpu_closed" "$cpu_bare" \
   "< 0.2 %" "$(verdict "$cpu_closed" "$cpu_closed < 0.2")"
-printf '%-34s %12s %12s\n' "  all threads, wake-ups a second" "$wake_closed" "-"
+printf '%-34s %12s %12s   %-22s %s\n' "  all threads, wake-ups a second" "$wake_closed" "-" \
+  "none" "$(verdict "$wake_closed" "$wake_closed < 0.05")"
 for row in "${music_rows[@]}"; do
   read -r name rss cpu <<<"$row"
   printf '%-34s %12s %12s   %-22s %s\n' "resident memory, $name playing, MB" "$(mb "$rss")" "$rb" "" ""
@@ -184,8 +212,16 @@ for row in "${music_rows[@]}"; do
     "< 3 %" "$(verdict "$cpu" "$cpu < 3")"
 done
 echo
-runs_of() { awk '$1 == "warmup" {printf "(warm-up %s) ", $3} $1 == "run" {printf "%s ", $3}' "$1"; }
-echo "bare_window start-up runs, ms: $(runs_of "$scratch/start_bare")"
-[[ -s $scratch/start_talvero ]] && echo "talvero start-up runs, ms:     $(runs_of "$scratch/start_talvero")"
+runs_of() { awk -v p="$2" -v m="$3" '$2 == p && ($1 == "warmup" || $1 == "run") {
+  for (i = 4; i < NF; i += 2) if ($i == m) printf ($1 == "warmup" ? "(warm-up %s) " : "%s "), $(i + 1) }' "$1"; }
+echo "reference: the bare window, for the start-up and memory rows; paplay of sons/inicio.wav, for the jingle."
+if ((have_talvero)); then
+  echo "talvero start-up runs, ms:     $(runs_of "$scratch/start" A map)"
+  echo "bare_window start-up runs, ms: $(runs_of "$scratch/start" B map)"
+  [[ -n $monitor ]] && echo "talvero jingle runs, ms:       $(runs_of "$scratch/start" A sound)"
+  [[ -s $scratch/paplay ]] && echo "paplay jingle runs, ms:        $(runs_of "$scratch/paplay" A sound)"
+else
+  echo "bare_window start-up runs, ms: $(runs_of "$scratch/start" A map)"
+fi
 echo "bare_window with the 10 ms timer: VmRSS $(mb "$rss_bare_tick") MB; idle CPU is measured with the timer on."
 echo "Xvfb 1024x768x24, SDL_AUDIODRIVER=$SDL_AUDIODRIVER${PULSE_SERVER:+ (a private PulseAudio server, null sink)}, device open for memory and CPU; ${idle_seconds} s CPU window."

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QRadioButton>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -177,6 +178,46 @@ INSTANTIATE_TEST_SUITE_P(Tracks, MusicLoop,
                          ::testing::Values(Loop{"music1_loops_at_764", 1}, Loop{"music2_loops_at_1977", 2},
                                            Loop{"music3_loops_at_336", 3}, Loop{"music4_loops_at_1056", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MusicTest, TheWatcherSleepsUntilATrackOpensThenTicksOnItsOwnGrid)
+{
+    std::vector<double> ticks;
+    auto watch = std::move(Form2->Timer5->OnTimer);
+    Form2->Timer5->OnTimer = [&](TObject* s) {
+        ticks.push_back(clock.nowMs());
+        watch(s);
+    };
+    // The windows were made at 0: its first tick finds nothing open, and it sleeps.
+    openDevice();
+    advance(3 * kWatcherPeriodMs + 350);
+    EXPECT_EQ(ticks, std::vector<double>{kWatcherPeriodMs});
+    EXPECT_TRUE(Form2->Timer5->sleeping());
+    EXPECT_TRUE(Form2->Timer5->Enabled());
+
+    // A failed open leaves it asleep; a track that opens wakes it, on the grid it started with.
+    removeFile("sons/music2.mid");
+    inDialog([&] {
+        choose(2);
+        press(*Form7->Button1);
+        press(*Form7->Button2);
+    });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(Form2->Timer5->sleeping());
+    chooseAndConfirm(3);
+    const double openedAt = clock.nowMs();
+    EXPECT_FALSE(Form2->Timer5->sleeping());
+    advance(3 * kWatcherPeriodMs);
+    ASSERT_EQ(ticks.size(), 4u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) {
+        EXPECT_EQ(std::fmod(ticks[i], kWatcherPeriodMs), 0) << ticks[i];
+        EXPECT_GT(ticks[i], openedAt);
+        EXPECT_LE(ticks[i], openedAt + i * kWatcherPeriodMs);
+    }
+    // It keeps watching the track while it loops.
+    playToEnd();
+    advance(kWatcherPeriodMs);
+    EXPECT_EQ(player().Position(), 0);
+}
 
 TEST_F(MusicTest, AChoiceThenCancelledKeepsThePlayingTrackLooping)
 {

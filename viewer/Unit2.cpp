@@ -47,6 +47,8 @@ void TForm2::wireEvents()
     Shape19->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape19MouseUp(s, b, h, x, y); };
     Shape20->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape20MouseUp(s, b, h, x, y); };
     Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
+    // The loop watcher has nothing to watch while no track is open.
+    Timer5->sleepWhile([this] { return !MediaPlayer1->isOpen(); }, {MediaPlayer1});
 }
 
 void TForm2::FormCreate(TObject*)

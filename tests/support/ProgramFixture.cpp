@@ -34,6 +34,11 @@ void ProgramTest::SetUp()
     platform::setEffectObserver([this](const std::string& path) { effects.push_back(path); });
     app_ = std::make_unique<platform::TApplication>();
     app_->Initialize();
+    createWindows();
+}
+
+void ProgramTest::createWindows()
+{
     CreateForms();
 }
 

@@ -19,6 +19,8 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Makes the program's windows; all of them at once unless a test takes the start-up's steps.
+    virtual void createWindows();
 
     // Writes a file relative to the scratch working folder.
     void writeFile(const std::string& path, const std::string& bytes);

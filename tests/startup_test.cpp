@@ -1,0 +1,117 @@
+// The start-up's steps as the program takes them: the splash first, shown at once, and the hidden
+// windows built once it has been painted, in their order and long before the splash's timer.
+#include "app/Project1.h"
+#include "app/Unit1.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "dialogs/Unit6.h"
+#include "platform/Form.h"
+#include "sound/Unit7.h"
+#include "support/ProgramFixture.h"
+#include "viewer/Unit2.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+struct Created {
+    std::string name;
+    double atMs;
+    bool splashShowing;
+    bool splashTimerRunning;
+};
+
+const std::vector<std::string> kCreateOrder = {"Form1", "Form2", "Form3", "Form4", "Form6", "Form7"};
+
+class StartUpSteps : public ProgramTest {
+protected:
+    void createWindows() override
+    {
+        setFormCreatedObserver([this](TForm& f) {
+            created.push_back({f.Name, clock.nowMs(), Form1 && Form1->Visible(), Form1 && Form1->Timer1->Enabled()});
+        });
+        CreateSplash();
+        Application->ShowMainForm(CreateHiddenForms);
+    }
+    void TearDown() override
+    {
+        setFormCreatedObserver(nullptr);
+        ProgramTest::TearDown();
+    }
+    std::vector<std::string> createdNames() const
+    {
+        std::vector<std::string> names;
+        for (const Created& c : created) names.push_back(c.name);
+        return names;
+    }
+    // The desktop's expose and the paint it asks for, then what the loop queued after them.
+    void paintSplash()
+    {
+        for (int i = 0; i < 10 && createdNames().size() < kCreateOrder.size(); ++i) QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    std::vector<Created> created;
+};
+
+} // namespace
+
+TEST_F(StartUpSteps, TheSplashShowsBeforeTheHiddenWindowsExist)
+{
+    ASSERT_EQ(createdNames(), std::vector<std::string>{"Form1"});
+    EXPECT_FALSE(created[0].splashShowing);  // created hidden, then shown
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_EQ(Form2, nullptr);
+    EXPECT_EQ(Form7, nullptr);
+    EXPECT_EQ(effects, std::vector<std::string>{"sons/inicio.wav"});
+}
+
+struct BuildCase {
+    const char* name;
+    bool painted;      // the desktop paints the splash; else the wait for its paint runs out
+    double builtAtMs;  // when the hidden windows are made
+};
+
+class HiddenWindows : public StartUpSteps, public ::testing::WithParamInterface<BuildCase> {};
+
+TEST_P(HiddenWindows, AreBuiltInOrderBeforeTheSplashTicks)
+{
+    const BuildCase& c = GetParam();
+    advance(c.builtAtMs - 1);
+    EXPECT_EQ(createdNames().size(), 1u);
+    advance(1);
+    if (c.painted) paintSplash();
+    ASSERT_EQ(createdNames(), kCreateOrder);
+    for (std::size_t i = 1; i < created.size(); ++i) {
+        SCOPED_TRACE(created[i].name);
+        EXPECT_EQ(created[i].atMs, c.builtAtMs);
+        EXPECT_TRUE(created[i].splashShowing);
+        EXPECT_TRUE(created[i].splashTimerRunning);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(Form2->Caption(), "Talvero Versão 3.01");
+    EXPECT_FALSE(Form2->Visible());
+
+    // A later paint, or the wait running out after a paint, builds nothing again.
+    Form1->widget()->update();
+    paintSplash();
+
+    // The splash's time counts from its own creation, not from the later windows'.
+    advance(5499 - clock.nowMs());
+    EXPECT_TRUE(Form1->Visible());
+    EXPECT_FALSE(Form2->Visible());
+    advance(1);
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_TRUE(Form2->Visible());
+    EXPECT_EQ(createdNames(), kCreateOrder);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, HiddenWindows,
+                         ::testing::Values(BuildCase{"AfterTheSplashsFirstPaint", true, 300},
+                                           BuildCase{"WhenNoPaintComes", false, double(kFirstPaintWaitMs)}),
+                         [](const auto& info) { return std::string(info.param.name); });
