@@ -5,6 +5,7 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "platform/Application.h"
+#include "platform/ExitDeadline.h"
 #include "platform/Sound.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
@@ -48,6 +49,8 @@ int Project1(int argc, char** argv)
     Application->Initialize();
     CreateForms();
     const int rc = Application->Run();
+    // Ending now: no thread, whatever it waits for, keeps the program alive past the grace.
+    const ExitDeadline deadline(kShutdownGrace, rc);
     DestroyForms();
     closeAudioOutput();
     return rc;
