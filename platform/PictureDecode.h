@@ -31,9 +31,9 @@ inline constexpr std::size_t kMaxPictureFileBytes = 4u << 20;
 // which take libjpeg's slow paths, cost up to 5 ns a sample), so the budget holds any file to
 // about 0.15 s, and leaves room for a 2.5 Mpixel progressive or 5 Mpixel baseline colour
 // photograph, or 11 Mpixel of grey. Every byte of the file that libjpeg is handed, read or
-// skipped, costs kJpegByteWork: libjpeg passes over stray bytes one at a time (about 4.5 ns
+// skipped, costs kJpegByteWork: libjpeg passes over stray bytes one at a time (about 1.2 ns
 // each here), so a picture behind a long run of zeros is refused too.
-inline constexpr std::uint64_t kJpegByteWork = 2;
+inline constexpr std::uint64_t kJpegByteWork = 1;
 inline constexpr std::uint64_t kJpegBlockWork = 48;
 inline constexpr std::uint64_t kJpegTransformWork = 16;
 inline constexpr std::uint64_t kJpegSampleWork = 2;
