@@ -62,7 +62,8 @@ void freeSound(Sound& sound)
     sound = {};
 }
 
-Sound current;
+// Never destroyed either: its samples may be sounding while static objects die at exit.
+Sound& current = *new Sound;
 bool opened = false;
 bool suspended = false;  // the device is closed while nothing sounds; the rest stays ready
 
