@@ -10,8 +10,11 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <poll.h>
 #include <sys/inotify.h>
@@ -44,15 +47,24 @@ TEST(ExitDeadline, DisarmedAtItsEnd)
 // A running copy of the program in a working folder of its own; killed if still there at the end.
 class Program {
 public:
-    Program(const fs::path& folder)
+    explicit Program(const fs::path& folder)
     {
+        // Everything the child needs is made before fork(): between fork() and exec() only
+        // async-signal-safe calls, as other threads of this process may hold locks.
+        const std::string binary = TALVERO_BINARY_DIR "/talvero";
+        std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "SDL_AUDIODRIVER=dummy"};
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).rfind("QT_QPA_PLATFORM=", 0) != 0 && std::string_view(*e).rfind("SDL_AUDIODRIVER=", 0) != 0)
+                env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (std::string& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
         pid_ = fork();
         if (pid_ == 0) {
-            if (chdir(folder.c_str()) != 0) _exit(126);
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            const std::string binary = TALVERO_BINARY_DIR "/talvero";
-            execl(binary.c_str(), binary.c_str(), nullptr);
+            if (chdir(folder.c_str()) == 0)
+                execve(argv[0], argv, envp.data());
             _exit(127);
         }
     }
@@ -107,6 +119,7 @@ TEST(ProgramExit, EndsWithinASecondOfSigtermWhileItsStartSoundIsANamedPipe)
     ASSERT_GE(inotify, 0);
     ASSERT_GE(inotify_add_watch(inotify, pipe.path().c_str(), IN_OPEN), 0);
 
+    ASSERT_TRUE(fs::exists(TALVERO_BINARY_DIR "/talvero")) << "the program is not built";
     Program program(dir.path());
     ASSERT_GT(program.pid(), 0);
     // The start sound is asked for once the splash is up.
