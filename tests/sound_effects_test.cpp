@@ -349,6 +349,39 @@ TEST_F(SoundEffects, FilesInDisguiseAndFilesThatAreNoFilesGiveTheDefaultSound)
     }
 }
 
+// Wave files of other origins (sox: a 0.6 s sweep) in the encodings desktop programs write, and
+// made here in those sox has no seed for: each plays, about as long as it is.
+TEST_F(SoundEffects, WaveFilesOfEveryEncodingWePlayPlay)
+{
+    const std::string corpus = TALVERO_SOURCE_DIR "/fuzz/corpus/wav/";
+    const Bytes sweep(96000 * 6 / 4, 0x11);  // a quarter of a second of 24-bit stereo at 96 kHz
+    const auto secondsOf = [&](double rate, int frameBytes) { return double(sweep.size()) / frameBytes / rate; };
+    const struct {
+        const char* what;
+        std::string path;
+        double seconds;
+    } cases[] = {
+        {"8-bit, 11 kHz", corpus + "chirp_u8_11k_mono.wav", 0.6},
+        {"A-law, 8 kHz", corpus + "chirp_alaw_8k.wav", 0.6},
+        {"mu-law, 8 kHz", corpus + "chirp_ulaw_8k.wav", 0.6},
+        {"IMA ADPCM, 22 kHz", corpus + "chirp_ima_adpcm_22k.wav", 0.6},
+        {"MS ADPCM, 22 kHz", corpus + "chirp_ms_adpcm_22k.wav", 0.6},
+        {"24-bit, 96 kHz", dir_.write("s24.wav", wavefile::wave({.channels = 2, .rate = 96000, .bits = 24}, sweep)),
+         secondsOf(96000, 6)},
+        {"float, 48 kHz", dir_.write("f32.wav", wavefile::wave({.encoding = 3, .channels = 2, .rate = 48000, .bits = 32}, sweep)),
+         secondsOf(48000, 8)},
+        {"8 channels at 384 kHz", dir_.write("wide.wav", wavefile::wave({.channels = 8, .rate = 384000}, sweep)),
+         secondsOf(384000, 16)},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t request = play(c.path);
+        ASSERT_TRUE(waitFor([&] { return recordOf(request).has_value(); })) << c.what;
+        const EffectPlayback e = *recordOf(request);
+        EXPECT_EQ(e.played, c.path) << c.what;
+        EXPECT_NEAR(double(e.frames), c.seconds * kRate, 0.05 * kRate) << c.what;
+    }
+}
+
 // Found by the fuzzer: a 26 KB file at 1 Hz decoded to 55 million frames (220 MB, 3 s of the
 // audio thread's time) before the effect could start. At the lowest rate played, a long file
 // plays half a minute.
