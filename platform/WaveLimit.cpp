@@ -142,6 +142,8 @@ std::optional<Bytes> checkedWaveFile(const Bytes& file, std::uint32_t maxSeconds
         shape.frames = keep / perBlock * perBlock;
     }
     shape.decodedBytes = shape.frames * frameBytes;
+    if (shape.frames == 0)
+        return std::nullopt;
 
     Bytes out = {'R', 'I', 'F', 'F'};
     const std::uint64_t fmtPadded = fmt->length + (fmt->length & 1);

@@ -34,8 +34,8 @@ struct WaveShape {
 // we play: another format, an encoding SDL does not decode (PCM of 8, 16, 24 or 32 bits, 32-bit
 // float, A-law, mu-law, MS and IMA ADPCM, and extensible PCM or float are the ones), a rate
 // outside kMinEffectRate..kMaxEffectRate, no channels or more than kMaxEffectChannels, a block
-// size that does not fit the format, no format or no data chunk, or a chunk (the RIFF chunk
-// itself included) that claims more than the file holds.
+// size that does not fit the format, no format or no data chunk, no whole frame of sound to
+// play, or a chunk (the RIFF chunk itself included) that claims more than the file holds.
 std::optional<std::vector<unsigned char>> checkedWaveFile(const std::vector<unsigned char>& file,
                                                           std::uint32_t maxSeconds, WaveShape* shape = nullptr);
 

@@ -126,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ima_adpcm_block_under_its_header", Wave{.encoding = kImaAdpcm, .channels = 2, .bits = 4, .blockAlign = 7}.bytes()},
         Refused{"extensible_of_unknown_kind", Wave{.encoding = kExtensible, .extension = extensibleOf(0x55, 16)}.bytes()},
         Refused{"extensible_cut_short", Wave{.encoding = kExtensible, .extension = Bytes(10, 0)}.bytes()},
+        Refused{"no_data", Wave{.present = 0}.bytes()},
+        Refused{"less_than_a_frame", Wave{.channels = 2, .present = 3}.bytes()},
         Refused{"data_claims_more_than_the_file", Wave{.claimed = 1001}.bytes()},
         Refused{"data_claims_four_gigabytes", Wave{.claimed = 0xFFFFFFFFu}.bytes()},
         Refused{"format_claims_more_than_the_file", Wave{.claimedFmt = 0x7FFFFFFFu, .fmtAfterData = true}.bytes()},

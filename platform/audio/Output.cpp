@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 
 namespace platform::audio {
@@ -30,6 +31,7 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512; // under 12 ms: a click is heard with it
 constexpr int kEffectChannel = 0;
 constexpr std::uint64_t kMaxEffectFrames = std::uint64_t(kMaxEffectSeconds) * kRate;
+constexpr std::size_t kOutputFrameBytes = kChannels * sizeof(Sint16);
 
 // One request taken up. While it sounds the audio thread updates the atomics.
 struct Slot {
@@ -49,11 +51,17 @@ std::mutex& historyMutex = *new std::mutex;
 std::array<Slot, 8>& history = *new std::array<Slot, 8>;
 std::uint64_t recorded = 0;
 
+// Samples in the output's format, 16-bit stereo.
+struct Samples {
+    std::unique_ptr<Uint8[]> bytes;
+    std::size_t size = 0;
+};
+
 // A decoded effect: the mixer's chunk and the samples it points into (none when the mixer
 // decoded the chunk itself and owns them).
 struct Sound {
     Mix_Chunk* chunk = nullptr;
-    std::vector<Sint16> samples;
+    Samples samples;
 };
 
 void freeSound(Sound& sound)
@@ -102,13 +110,36 @@ Slot& record(std::uint64_t request, const std::string& requested, const std::str
 
 std::uint64_t framesOf(const Sound& sound)
 {
-    return sound.chunk ? sound.chunk->alen / (kChannels * sizeof(Sint16)) : 0;
+    return sound.chunk ? sound.chunk->alen / kOutputFrameBytes : 0;
 }
 
-// Decoded samples brought to the output's format a piece at a time, so that no conversion
+// At the output's rate, samples are converted in one go, in one buffer: their frames stay as
+// they are and the buffer, at most half a minute of them, stays within kMaxEffectDecodedBytes.
+// Nothing when they need resampling or more room.
+std::optional<Samples> convertAtOutputRate(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+{
+    SDL_AudioCVT cvt;
+    if (spec.freq != kRate || SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate) < 0)
+        return std::nullopt;
+    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frames = std::min<Uint32>(length / frame, kMaxEffectFrames);
+    const std::uint64_t room =
+        std::max(std::uint64_t(frames) * frame * std::uint64_t(std::max(cvt.len_mult, 1)), std::uint64_t(frames) * kOutputFrameBytes);
+    if (room > kMaxEffectDecodedBytes)
+        return std::nullopt;
+    Samples out{std::make_unique_for_overwrite<Uint8[]>(std::size_t(room)), std::size_t(frames) * kOutputFrameBytes};
+    std::memcpy(out.bytes.get(), data, std::size_t(frames) * frame);
+    cvt.buf = out.bytes.get();
+    cvt.len = int(frames * frame);
+    if (cvt.needed && (SDL_ConvertAudio(&cvt) < 0 || std::size_t(cvt.len_cvt) != out.size))
+        return std::nullopt;
+    return out;
+}
+
+// Decoded samples resampled to the output's format a piece at a time, so that no conversion
 // buffer grows with the sound; as long as they last at the output's rate, at most
 // kMaxEffectFrames. Nothing when SDL cannot convert them.
-std::optional<std::vector<Sint16>> toOutputFormat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+std::optional<Samples> resampleToOutputFormat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
 {
     constexpr Uint32 kPiece = 64 * 1024;
     // The resampler keeps back the last few frames it was given until more come.
@@ -118,18 +149,15 @@ std::optional<std::vector<Sint16>> toOutputFormat(const SDL_AudioSpec& spec, con
         return std::nullopt;
     const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
     const Uint32 frames = length / frame;
-    const std::size_t samples =
-        std::min<std::uint64_t>((std::uint64_t(frames) * kRate + spec.freq - 1) / spec.freq, kMaxEffectFrames) * kChannels;
-    std::vector<Sint16> out;
-    out.reserve(samples);
+    const std::size_t capacity =
+        std::min<std::uint64_t>((std::uint64_t(frames) * kRate + spec.freq - 1) / spec.freq, kMaxEffectFrames) * kOutputFrameBytes;
+    Samples out{std::make_unique_for_overwrite<Uint8[]>(capacity), 0};
     bool ok = true;
     const auto drain = [&] {
-        for (int ready; ok && out.size() < samples && (ready = SDL_AudioStreamAvailable(stream)) > 0;) {
-            const std::size_t at = out.size();
-            out.resize(at + std::size_t(ready) / sizeof(Sint16));
-            const int got = SDL_AudioStreamGet(stream, out.data() + at, ready);
-            ok = got >= 0;
-            out.resize(at + std::size_t(std::max(got, 0)) / sizeof(Sint16));
+        for (int ready; ok && out.size < capacity && (ready = SDL_AudioStreamAvailable(stream)) > 0;) {
+            const int got = SDL_AudioStreamGet(stream, out.bytes.get() + out.size, int(std::min(std::size_t(ready), capacity - out.size)));
+            ok = got > 0;
+            out.size += std::size_t(std::max(got, 0));
         }
     };
     const auto put = [&](const Uint8* bytes, Uint32 count) {
@@ -137,7 +165,7 @@ std::optional<std::vector<Sint16>> toOutputFormat(const SDL_AudioSpec& spec, con
         drain();
     };
     const Uint32 piece = kPiece - kPiece % frame;
-    for (Uint32 at = 0; ok && at < frames * frame && out.size() < samples; at += piece)
+    for (Uint32 at = 0; ok && at < frames * frame && out.size < capacity; at += piece)
         put(data + at, std::min(piece, frames * frame - at));
     const std::vector<Uint8> tail(std::size_t(kTailFrames) * frame, spec.silence);
     put(tail.data(), Uint32(tail.size()));
@@ -146,7 +174,7 @@ std::optional<std::vector<Sint16>> toOutputFormat(const SDL_AudioSpec& spec, con
     SDL_FreeAudioStream(stream);
     if (!ok)
         return std::nullopt;
-    out.resize(std::min(out.size(), samples));
+    out.size -= out.size % kOutputFrameBytes;
     return out;
 }
 
@@ -162,17 +190,22 @@ Sound decodeWave(const std::vector<unsigned char>& file)
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave->data(), int(wave->size())), 1, &spec, &decoded, &length))
         return {};
-    // What was checked is what was decoded, or it does not play.
-    std::optional<std::vector<Sint16>> samples;
-    if (spec.freq == int(shape.rate) && spec.channels == shape.channels && length <= shape.decodedBytes)
-        samples = toOutputFormat(spec, decoded, length);
+    // What was checked is what was decoded, or it does not play; so too when nothing was (a
+    // last block cut short may be dropped).
+    std::optional<Samples> samples;
+    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (spec.freq == int(shape.rate) && spec.channels == shape.channels && length <= shape.decodedBytes &&
+        frame > 0 && length >= frame) {
+        samples = convertAtOutputRate(spec, decoded, length);
+        if (!samples)
+            samples = resampleToOutputFormat(spec, decoded, length);
+    }
     SDL_FreeWAV(decoded);
     if (!samples)
         return {};
     Sound sound;
     sound.samples = std::move(*samples);
-    sound.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sound.samples.data()),
-                                    Uint32(sound.samples.size() * sizeof(Sint16)));
+    sound.chunk = Mix_QuickLoad_RAW(sound.samples.bytes.get(), Uint32(sound.samples.size));
     if (!sound.chunk)
         return {};
     return sound;
