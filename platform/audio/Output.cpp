@@ -116,12 +116,12 @@ std::uint64_t framesOf(const Sound& sound)
 // At the output's rate, samples are converted in one go, in one buffer: their frames stay as
 // they are and the buffer, at most half a minute of them, stays within kMaxEffectDecodedBytes.
 // Nothing when they need resampling or more room.
-std::optional<Samples> convertAtOutputRate(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+std::optional<Samples> convertAtOutputRate(const SDL_AudioSpec& source, const Uint8* data, Uint32 length)
 {
     SDL_AudioCVT cvt;
-    if (spec.freq != kRate || SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate) < 0)
+    if (source.freq != kRate || SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, kChannels, kRate) < 0)
         return std::nullopt;
-    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
     const Uint32 frames = std::min<Uint32>(length / frame, kMaxEffectFrames);
     const std::uint64_t room =
         std::max(std::uint64_t(frames) * frame * std::uint64_t(std::max(cvt.len_mult, 1)), std::uint64_t(frames) * kOutputFrameBytes);
@@ -139,18 +139,18 @@ std::optional<Samples> convertAtOutputRate(const SDL_AudioSpec& spec, const Uint
 // Decoded samples resampled to the output's format a piece at a time, so that no conversion
 // buffer grows with the sound; as long as they last at the output's rate, at most
 // kMaxEffectFrames. Nothing when SDL cannot convert them.
-std::optional<Samples> resampleToOutputFormat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length)
+std::optional<Samples> resampleToOutputFormat(const SDL_AudioSpec& source, const Uint8* data, Uint32 length)
 {
     constexpr Uint32 kPiece = 64 * 1024;
     // The resampler keeps back the last few frames it was given until more come.
     constexpr Uint32 kTailFrames = 1024;
-    SDL_AudioStream* stream = SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate);
+    SDL_AudioStream* stream = SDL_NewAudioStream(source.format, source.channels, source.freq, AUDIO_S16SYS, kChannels, kRate);
     if (!stream)
         return std::nullopt;
-    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
     const Uint32 frames = length / frame;
     const std::size_t capacity =
-        std::min<std::uint64_t>((std::uint64_t(frames) * kRate + spec.freq - 1) / spec.freq, kMaxEffectFrames) * kOutputFrameBytes;
+        std::min<std::uint64_t>((std::uint64_t(frames) * kRate + source.freq - 1) / source.freq, kMaxEffectFrames) * kOutputFrameBytes;
     Samples out{std::make_unique_for_overwrite<Uint8[]>(capacity), 0};
     bool ok = true;
     const auto drain = [&] {
@@ -167,7 +167,7 @@ std::optional<Samples> resampleToOutputFormat(const SDL_AudioSpec& spec, const U
     const Uint32 piece = kPiece - kPiece % frame;
     for (Uint32 at = 0; ok && at < frames * frame && out.size < capacity; at += piece)
         put(data + at, std::min(piece, frames * frame - at));
-    const std::vector<Uint8> tail(std::size_t(kTailFrames) * frame, spec.silence);
+    const std::vector<Uint8> tail(std::size_t(kTailFrames) * frame, source.silence);
     put(tail.data(), Uint32(tail.size()));
     ok = ok && SDL_AudioStreamFlush(stream) == 0;
     drain();
@@ -185,20 +185,20 @@ Sound decodeWave(const std::vector<unsigned char>& file)
     const std::optional<std::vector<unsigned char>> wave = checkedWaveFile(file, kMaxEffectSeconds, &shape);
     if (!wave || wave->size() > std::size_t(std::numeric_limits<int>::max()))
         return {};
-    SDL_AudioSpec spec;
+    SDL_AudioSpec source;
     Uint8* decoded = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave->data(), int(wave->size())), 1, &spec, &decoded, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave->data(), int(wave->size())), 1, &source, &decoded, &length))
         return {};
     // What was checked is what was decoded, or it does not play; so too when nothing was (a
     // last block cut short may be dropped).
     std::optional<Samples> samples;
-    const Uint32 frame = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (spec.freq == int(shape.rate) && spec.channels == shape.channels && length <= shape.decodedBytes &&
+    const Uint32 frame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
+    if (source.freq == int(shape.rate) && source.channels == shape.channels && length <= shape.decodedBytes &&
         frame > 0 && length >= frame) {
-        samples = convertAtOutputRate(spec, decoded, length);
+        samples = convertAtOutputRate(source, decoded, length);
         if (!samples)
-            samples = resampleToOutputFormat(spec, decoded, length);
+            samples = resampleToOutputFormat(source, decoded, length);
     }
     SDL_FreeWAV(decoded);
     if (!samples)
