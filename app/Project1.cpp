@@ -5,6 +5,7 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "platform/Application.h"
+#include "platform/ExitDeadline.h"
 #include "platform/Sound.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
@@ -59,6 +60,8 @@ int Project1(int argc, char** argv)
     CreateSplash();
     // The hidden windows are built while the splash is already on screen, long before its timer.
     const int rc = Application->Run(CreateHiddenForms);
+    // Ending now: no thread, whatever it waits for, keeps the program alive past the grace.
+    const ExitDeadline deadline(kShutdownGrace, rc);
     DestroyForms();
     closeAudioOutput();
     return rc;

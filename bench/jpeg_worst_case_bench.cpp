@@ -6,6 +6,7 @@
 
 #include "support/CraftedJpeg.h"
 #include "support/EncodedJpeg.h"
+#include "support/TestFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,10 +38,42 @@ void decode(benchmark::State& state, const Bytes& jpeg)
     state.counters["refused"] = refused;
 }
 
-void BM_ShippedFigure80x80Progressive(benchmark::State& state)
+Bytes shippedFigure()
 {
     std::ifstream in(std::filesystem::path(TALVERO_SOURCE_DIR) / "data" / "figuras" / "010.jpg", std::ios::binary);
-    decode(state, Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void BM_ShippedFigure80x80Progressive(benchmark::State& state) { decode(state, shippedFigure()); }
+
+// The start marker, stray zeros, then a shipped figure: libjpeg passes over the zeros one by one.
+// The most a file may hold (kMaxPictureFileBytes), and as many as the work budget allows.
+void BM_StrayZeros(benchmark::State& state, std::size_t zeros)
+{
+    const Bytes figure = shippedFigure();
+    Bytes jpeg = {0xFF, 0xD8};
+    jpeg.resize(2 + zeros, 0);
+    jpeg.insert(jpeg.end(), figure.begin() + 2, figure.end());
+    decode(state, jpeg);
+}
+
+// The same as a sparse file of 4 GB, which libjpeg took 19 s to pass over: refused unread.
+void BM_SparseFile4GB(benchmark::State& state)
+{
+    const testfiles::ScratchDir dir("talvero-bench");
+    const Bytes figure = shippedFigure();
+    const std::string path =
+        testfiles::writeSparse(dir.file("sparse.jpg"), {0xFF, 0xD8}, 4ull << 30, Bytes(figure.begin() + 2, figure.end()));
+    bool refused = false;
+    for (auto _ : state) {
+        try {
+            QImage image = platform::decodeJpegFile(path);
+            benchmark::DoNotOptimize(image.constBits());
+        } catch (const platform::Exception&) {
+            refused = true;
+        }
+    }
+    state.counters["refused"] = refused;
 }
 
 // Smooth colour with grain, so every block has coefficients to decode.
@@ -108,6 +141,10 @@ constexpr Band kAcFirst{1, 63, 0, 0};
 constexpr Band kAcRefine{1, 63, 1, 0};
 
 BENCHMARK(BM_ShippedFigure80x80Progressive)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StrayZeros, largest_file, platform::kMaxPictureFileBytes - 4096)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StrayZeros, up_to_the_budget_refused, platform::kJpegWorkBudget / platform::kJpegByteWork)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SparseFile4GB)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_HonestPhotograph, progressive_1920x1280, 1920, 1280, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HonestPhotograph, baseline_2560x1920, 2560, 1920, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HonestPhotograph, baseline_8192x2048_refused, 8192, 2048, false)->Unit(benchmark::kMillisecond);

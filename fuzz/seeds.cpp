@@ -2,6 +2,7 @@
 // damaged. Usage: fuzz_seeds <corpus-folder>; it fills <corpus-folder>/{jpeg,wav,bmp}.
 #include "support/CraftedJpeg.h"
 #include "support/EncodedJpeg.h"
+#include "support/OtherSounds.h"
 #include "support/WaveFile.h"
 
 #include <cstdint>
@@ -94,6 +95,11 @@ void wavSeeds()
     write("wav", "zero_rate.wav", wave({.rate = 0}, tone));
     write("wav", "one_hertz.wav", wave({.rate = 1}, tone));
     write("wav", "ima_adpcm_no_extension.wav", wave({.encoding = 0x11, .bits = 4, .blockAlign = 36}, tone));
+    // Other formats under a wave file's name: none may reach a decoder.
+    write("wav", "aiff_one_hertz.wav", othersounds::aiff(1, 1, half));
+    write("wav", "aiff_claims_4_gb.wav", othersounds::aiff(44100, 1, half, 0xFFFFFFF0u, 0xFFFFFFF0u));
+    write("wav", "svx8_two_hertz.wav", othersounds::svx8(2, half));
+    write("wav", "midi_44_bytes.wav", othersounds::midi44());
 }
 
 // 24 bits, 3 x 2, bottom-up; and 8 bits with a palette, 5 x 3, top-down.

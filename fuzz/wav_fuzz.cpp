@@ -1,10 +1,13 @@
-// The effect path on damaged wave files: SDL_mixer's decoder, through our own wrapper, into
-// the output's format, on SDL's dummy driver. A file plays or is refused; never a crash, a
-// leak or a decode over half a second. Besides files as they come (those that start with
-// "RIFF") the fuzzer's bytes are read as a recipe: a RIFF header whose sizes may lie, a format
-// chunk with any encoding, channel count, rate and block size, other chunks and the data.
+// The effect path as the program takes it once a file in sons/ has been read: our check of the
+// file, SDL's wave reader and our conversion into the output's format, on SDL's dummy driver.
+// Every input goes there as it is, whatever it holds (AIFF, MIDI, Ogg, noise): a file plays
+// or is refused, never a crash, a leak, a decode over half a second or a sound over the
+// effects' limit. An input that is not a RIFF file is also read as a recipe for one, so that the
+// wave reader's insides are reached: a RIFF header whose sizes may lie, a format chunk with any
+// encoding, channel count, rate and block size, other chunks and the data.
 #include "FuzzSupport.h"
 
+#include "platform/Sound.h"
 #include "platform/audio/Module.h"
 
 #include "support/WaveFile.h"
@@ -30,8 +33,8 @@ Bytes recipe(fuzz::Choices& in)
     wavefile::Format f;
     const unsigned pick = in.below(8);
     f.encoding = pick < 7 ? kEncodings[pick] : std::uint16_t(in.u16());
-    f.channels = std::uint16_t(in.flag() ? 1 + in.below(2) : in.u16());
-    f.rate = in.flag() ? 8000u * (1 + in.below(12)) : in.u32();
+    f.channels = std::uint16_t(in.flag() ? 1 + in.below(8) : in.u16());
+    f.rate = in.flag() ? 8000u * (1 + in.below(48)) : in.u32();
     f.bits = std::uint16_t(in.flag() ? 4u * (1 + in.below(8)) : in.u16());
     f.blockAlign = std::uint16_t(in.flag() ? 0 : in.u16());
     Bytes fmt = wavefile::fmtBody(f);
@@ -57,6 +60,17 @@ Bytes recipe(fuzz::Choices& in)
     return wavefile::riff(chunks, riffLie);
 }
 
+constexpr std::uint64_t kMaxFrames = std::uint64_t(platform::kMaxEffectSeconds) * 44100;
+
+void decode(const std::uint8_t* data, std::size_t size)
+{
+    const std::optional<std::uint64_t> frames = platform::audio::decodedFrames(data, size);
+    if (frames && *frames > kMaxFrames) {
+        std::fprintf(stderr, "wav_fuzz: %llu frames, over the effects' limit\n", static_cast<unsigned long long>(*frames));
+        std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -73,12 +87,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzz::SlowInputGuard guard;
-    if (size >= 4 && std::equal(data, data + 4, "RIFF")) {
-        platform::audio::decodedFrames(data, size);
-    } else {
+    decode(data, size);
+    if (size < 4 || !std::equal(data, data + 4, "RIFF")) {
         fuzz::Choices in(data, size);
         const Bytes wav = recipe(in);
-        platform::audio::decodedFrames(wav.data(), wav.size());
+        decode(wav.data(), wav.size());
     }
     return 0;
 }

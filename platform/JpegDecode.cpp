@@ -12,15 +12,18 @@
 //   the work is done, so no file can exhaust memory;
 // - and no file keeps the decoder busy: the work each scan will do is charged
 //   before it starts (see kJpegWorkBudget), so a small file that declares a large
-//   frame and then a thousand scans is refused at the scan that goes over.
+//   frame and then a thousand scans is refused at the scan that goes over, and
+//   every byte handed to libjpeg is charged too, read or skipped, so that a long
+//   run of stray bytes (which libjpeg passes over one by one) is refused as well.
+// A file is read whole before decoding, through readFileWhole: a named pipe, a
+// device or a file over kMaxPictureFileBytes never reaches libjpeg.
 #include "platform/PictureDecode.h"
 
 #include "platform/Exceptions.h"
+#include "platform/FileRead.h"
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
-#include <memory>
 #include <vector>
 
 #include <jpeglib.h>
@@ -33,6 +36,8 @@ constexpr JDIMENSION kMaxSide = 8192;
 constexpr unsigned long long kMaxPixels = 16ull << 20;
 constexpr long kMaxDecoderMemory = 64l << 20;
 constexpr int kMaxScans = 1000;
+// libjpeg gets the data this much at a time, each piece charged as it is handed out.
+constexpr std::size_t kSourcePiece = 4096;
 
 // libjpeg-turbo writes QImage::Format_RGB32's byte order itself, alpha 0xFF.
 constexpr J_COLOR_SPACE kRgb32Order = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
@@ -41,6 +46,10 @@ struct Decoder {
     jpeg_decompress_struct cinfo;
     jpeg_error_mgr err;
     jpeg_progress_mgr progress;
+    jpeg_source_mgr source;
+    const unsigned char* data = nullptr; // what is not yet handed to libjpeg
+    std::size_t left = 0;
+    bool handedOut = false;
     std::jmp_buf bail;
     bool endOfData = false; // libjpeg ran out of data and made up an end
     std::uint64_t work = 0;  // charged so far, against kJpegWorkBudget
@@ -58,6 +67,71 @@ void noteWarning(j_common_ptr cinfo, int level)
 {
     if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
         static_cast<Decoder*>(cinfo->client_data)->endOfData = true;
+}
+
+// Over the budget: before the first scan the picture alone is too much, later it is the scans.
+void charge(j_decompress_ptr cinfo, std::uint64_t work)
+{
+    auto& d = *static_cast<Decoder*>(cinfo->client_data);
+    d.work += work;
+    if (d.work > kJpegWorkBudget)
+        ERREXIT(cinfo, d.chargedScan <= 1 ? JERR_IMAGE_TOO_BIG : JERR_BAD_PROGRESSION);
+}
+
+void initSource(j_decompress_ptr) {}
+void termSource(j_decompress_ptr) {}
+
+// The next piece of the data, charged; past the end, as libjpeg's own sources do, a warning
+// and a made-up end of picture.
+boolean fillSource(j_decompress_ptr cinfo)
+{
+    static const JOCTET kEnd[] = {0xFF, JPEG_EOI};
+    auto& d = *static_cast<Decoder*>(cinfo->client_data);
+    if (d.left == 0) {
+        if (!d.handedOut)
+            ERREXIT(cinfo, JERR_INPUT_EMPTY);
+        WARNMS(cinfo, JWRN_JPEG_EOF);
+        d.source.next_input_byte = kEnd;
+        d.source.bytes_in_buffer = sizeof kEnd;
+        return TRUE;
+    }
+    const std::size_t piece = std::min(d.left, kSourcePiece);
+    charge(cinfo, piece * kJpegByteWork);
+    d.source.next_input_byte = d.data;
+    d.source.bytes_in_buffer = piece;
+    d.data += piece;
+    d.left -= piece;
+    d.handedOut = true;
+    return TRUE;
+}
+
+// Skipped bytes are handed out (and charged) like read ones.
+void skipSource(j_decompress_ptr cinfo, long count)
+{
+    auto& d = *static_cast<Decoder*>(cinfo->client_data);
+    if (count <= 0)
+        return;
+    auto skip = std::size_t(count);
+    while (skip > d.source.bytes_in_buffer) {
+        skip -= d.source.bytes_in_buffer;
+        d.source.bytes_in_buffer = 0;
+        fillSource(cinfo);
+    }
+    d.source.next_input_byte += skip;
+    d.source.bytes_in_buffer -= skip;
+}
+
+void attachSource(Decoder& d, const unsigned char* data, std::size_t size)
+{
+    d.data = data;
+    d.left = size;
+    d.source = {};
+    d.source.init_source = initSource;
+    d.source.fill_input_buffer = fillSource;
+    d.source.skip_input_data = skipSource;
+    d.source.resync_to_restart = jpeg_resync_to_restart;
+    d.source.term_source = termSource;
+    d.cinfo.src = &d.source;
 }
 
 // Work of turning the decoded blocks into pixels, once for the whole picture: every
@@ -87,9 +161,7 @@ void chargeScan(j_common_ptr common)
     d.chargedScan = cinfo->input_scan_number;
     const std::uint64_t blocks = std::uint64_t(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan * cinfo->blocks_in_MCU;
     const int band = cinfo->Se >= cinfo->Ss ? cinfo->Se - cinfo->Ss + 1 : 1;
-    d.work += blocks * (kJpegBlockWork + std::uint64_t(band));
-    if (d.work > kJpegWorkBudget)
-        ERREXIT(cinfo, d.chargedScan == 1 ? JERR_IMAGE_TOO_BIG : JERR_BAD_PROGRESSION);
+    charge(cinfo, blocks * (kJpegBlockWork + std::uint64_t(band)));
 }
 
 // Runs libjpeg calls; false when libjpeg gave up (its message number is in err.msg_code).
@@ -133,8 +205,9 @@ void readRows(j_decompress_ptr cinfo, uchar* bits, qsizetype stride, JSAMPLE* cm
     // its last row must not turn it into an error.
 }
 
-template <class AttachSource>
-QImage decode(AttachSource&& attachSource)
+} // namespace
+
+QImage decodeJpegData(const unsigned char* data, std::size_t size)
 {
     Decoder d{};
     d.cinfo.err = jpeg_std_error(&d.err);
@@ -154,7 +227,7 @@ QImage decode(AttachSource&& attachSource)
     d.cinfo.progress = &d.progress;
 
     if (!guarded(d, [&] {
-            attachSource(&d.cinfo);
+            attachSource(d, data, size);
             jpeg_read_header(&d.cinfo, TRUE);
         }))
         throw EJPEG(d.err.msg_code);
@@ -165,7 +238,7 @@ QImage decode(AttachSource&& attachSource)
     const JDIMENSION height = d.cinfo.image_height;
     if (width > kMaxSide || height > kMaxSide || 1ull * width * height > kMaxPixels)
         throw EJPEG(JERR_IMAGE_TOO_BIG);
-    d.work = outputWork(&d.cinfo);
+    d.work += outputWork(&d.cinfo);
     if (d.work > kJpegWorkBudget)
         throw EJPEG(JERR_IMAGE_TOO_BIG);
 
@@ -181,34 +254,10 @@ QImage decode(AttachSource&& attachSource)
     return image;
 }
 
-struct CloseFile {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-} // namespace
-
 QImage decodeJpegFile(const std::string& path)
 {
-    // "e": the descriptor must not leak into programs we start.
-    std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rbe"));
-    if (!file)
-        throw EFOpenError(path);
-    QImage image;
-    try {
-        image = decode([&](j_decompress_ptr cinfo) { jpeg_stdio_src(cinfo, file.get()); });
-    } catch (const EJPEG&) {
-        if (!std::ferror(file.get()))
-            throw;
-    }
-    // libjpeg takes a read error for the end of the file; a directory fails here too.
-    if (std::ferror(file.get()))
-        throw EFOpenError(path);
-    return image;
-}
-
-QImage decodeJpegData(const unsigned char* data, std::size_t size)
-{
-    return decode([&](j_decompress_ptr cinfo) { jpeg_mem_src(cinfo, data, size); });
+    const std::vector<unsigned char> file = readFileWhole(path, kMaxPictureFileBytes);
+    return decodeJpegData(file.data(), file.size());
 }
 
 } // namespace platform

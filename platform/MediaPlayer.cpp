@@ -1,6 +1,7 @@
 #include "platform/MediaPlayer.h"
 
 #include "platform/AudioModule.h"
+#include "platform/FileRead.h"
 #include "platform/MidiFile.h"
 #include "platform/Sound.h"
 
@@ -23,19 +24,13 @@ std::string fontInUse;
 
 std::vector<std::uint8_t> readTrackFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw EMCIDeviceError("Cannot open file " + path);
-    // One byte past the limit is enough to refuse the file; nothing more is read.
-    constexpr std::size_t kChunk = 64 * 1024;
-    std::vector<std::uint8_t> bytes;
-    while (in && bytes.size() <= kMaxMidiFileBytes) {
-        const std::size_t at = bytes.size();
-        bytes.resize(at + kChunk);
-        in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(kChunk));
-        bytes.resize(at + std::size_t(in.gcount()));
+    try {
+        return readFileWhole(path, kMaxMidiFileBytes);
+    } catch (const EFileTooLarge&) {
+        throw EMCIDeviceError(midiTooLargeText(path));
+    } catch (const EFOpenError&) {
+        throw EMCIDeviceError("Cannot open file " + path);
     }
-    if (in.bad()) throw EMCIDeviceError("Cannot open file " + path);
-    return bytes;
 }
 
 const AudioModule& readyOutput()

@@ -140,10 +140,12 @@ void readTrack(Reader r, Collected& out)
 
 } // namespace
 
+std::string midiTooLargeText(const std::string& path) { return path + " is larger than any MIDI file the player plays"; }
+
 MidiSong parseMidi(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {
     if (bytes.size() > kMaxMidiFileBytes)
-        throw MidiReadError{path + " is larger than any MIDI file the player plays"};
+        throw MidiReadError{midiTooLargeText(path)};
     if (bytes.size() < 8 || !std::equal(bytes.begin(), bytes.begin() + 4, "MThd"))
         throw MidiReadError{path + " is not a MIDI file"};
     Reader file{bytes, 4, bytes.size(), path};

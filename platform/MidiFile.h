@@ -50,6 +50,8 @@ struct MidiReadError {
 inline constexpr std::size_t kMaxMidiFileBytes = 2u << 20;
 inline constexpr double kMaxMidiSeconds = 6 * 3600.0;
 
+// The error text for a file over kMaxMidiFileBytes.
+std::string midiTooLargeText(const std::string& path);
 // Parses `bytes`, read from `path` (named in the error texts). Throws MidiReadError.
 MidiSong parseMidi(const std::vector<std::uint8_t>& bytes, const std::string& path);
 // Gives every event its frame at `rate` frames per second.

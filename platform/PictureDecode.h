@@ -10,13 +10,18 @@ namespace platform {
 
 // JPEG through libjpeg-turbo: baseline, progressive and arithmetic-coded files.
 // Result: Format_RGB32 at the picture's own size.
-// Missing or unreadable file: EFOpenError(path). Anything libjpeg refuses, and
-// pictures too large to show: EJPEG(libjpeg's message number).
+// A file that is missing, cannot be read, is no regular file (a named pipe, a directory,
+// a device) or is longer than kMaxPictureFileBytes: EFOpenError(path), before decoding.
+// Anything libjpeg refuses, and pictures too large to show: EJPEG(libjpeg's message number).
 // A file that would take the decoder more than kJpegWorkBudget is refused before
 // that work is done: EJPEG(JERR_IMAGE_TOO_BIG) when the picture alone is too much,
 // EJPEG(JERR_BAD_PROGRESSION) at the first scan that goes over.
 QImage decodeJpegFile(const std::string& path);
 QImage decodeJpegData(const unsigned char* data, std::size_t size);
+
+// The longest picture file read: an 80x80 entry picture takes a few kilobytes, and the largest
+// photograph the work budget lets through fits too.
+inline constexpr std::size_t kMaxPictureFileBytes = 4u << 20;
 
 // The decoding work a JPEG file may ask for, in steps of about one coefficient. Each scan
 // costs, for every block it goes through, kJpegBlockWork plus the coefficients of its band
@@ -25,7 +30,10 @@ QImage decodeJpegData(const unsigned char* data, std::size_t size);
 // at most about 3 ns here (refinement scans of random data; CMYK and odd sampling factors,
 // which take libjpeg's slow paths, cost up to 5 ns a sample), so the budget holds any file to
 // about 0.15 s, and leaves room for a 2.5 Mpixel progressive or 5 Mpixel baseline colour
-// photograph, or 11 Mpixel of grey.
+// photograph, or 11 Mpixel of grey. Every byte of the file that libjpeg is handed, read or
+// skipped, costs kJpegByteWork: libjpeg passes over stray bytes one at a time (about 1.2 ns
+// each here), so a picture behind a long run of zeros is refused too.
+inline constexpr std::uint64_t kJpegByteWork = 1;
 inline constexpr std::uint64_t kJpegBlockWork = 48;
 inline constexpr std::uint64_t kJpegTransformWork = 16;
 inline constexpr std::uint64_t kJpegSampleWork = 2;

@@ -47,7 +47,8 @@ AudioOutputFormat audioOutputFormat();
 
 // Plays a wave file once in the background and returns at once. The newest
 // effect wins: whatever sounds is cut off, even when the new one turns out
-// silent. A file that cannot be read plays the default sound instead, or
+// silent. A file that cannot be played (missing, no regular file, or no wave
+// file we play, whatever its name) plays the default sound instead, or
 // nothing when there is none. Never reports anything. Opens the output if
 // nobody has yet. An effect plays kMaxEffectSeconds at most.
 void sndPlaySound(const std::string& path);

@@ -1,24 +1,42 @@
 #pragma once
-// Internal: what the effect player hands SDL_mixer's decoder. It decodes a whole file into
-// memory at once and trusts its header, so a damaged one could ask for gigabytes: a data chunk
-// that claims more than the file holds is allocated at the size it claims, and a sample rate
-// of 1 Hz makes a few kilobytes hours of output.
+// Internal: what the effect player lets SDL's wave decoder see. SDL_mixer would decode whatever
+// it recognises (AIFF, 8SVX, MIDI, Ogg ...) and trusts every header, so a few kilobytes could
+// crash it, ask for gigabytes or synthesize without end. Only a RIFF/WAVE file that we have
+// read through reaches a decoder, and only as a wave file of our own making.
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace platform {
 
-// At most this much of an effect file is read.
+// The longest effect file read, and the most its samples may take once decoded.
 inline constexpr std::size_t kMaxEffectFileBytes = 64u << 20;
+inline constexpr std::uint64_t kMaxEffectDecodedBytes = 64u << 20;
+// What a wave file may be to be played; anything else cannot be played.
+inline constexpr std::uint32_t kMinEffectRate = 1000;
+inline constexpr std::uint32_t kMaxEffectRate = 384000;
+inline constexpr unsigned kMaxEffectChannels = 8;
 
-// The file's bytes, at most kMaxEffectFileBytes; nothing when it cannot be read.
-std::optional<std::vector<unsigned char>> readEffectFile(const std::string& path);
+// A wave file we play, as read from its header.
+struct WaveShape {
+    std::uint16_t encoding = 0; // the format tag; for an extensible file, that of its sub-format
+    unsigned channels = 0;
+    std::uint32_t rate = 0;
+    unsigned bits = 0;
+    unsigned blockAlign = 0;
+    std::uint64_t frames = 0;       // at most, of the data kept
+    std::uint64_t decodedBytes = 0; // at most, as SDL decodes it (in its own sample format)
+};
 
-// A wave file's first data chunk cut, in place, to what the file holds and to what decodes to
-// at most `maxFrames` at `outputRate` (the sound then plays that far). Anything that is not a
-// wave file, and a wave file that fits, is left as it is.
-void limitWaveFile(std::vector<unsigned char>& file, int outputRate, std::uint64_t maxFrames);
+// `file` rebuilt for the decoder: "RIFF", "WAVE", its format chunk as it is, and its data cut to
+// at most `maxSeconds` and kMaxEffectDecodedBytes once decoded (the sound plays that far), all
+// sizes computed in 64 bits before anything is allocated. Nothing when `file` is not a wave file
+// we play: another format, an encoding SDL does not decode (PCM of 8, 16, 24 or 32 bits, 32-bit
+// float, A-law, mu-law, MS and IMA ADPCM, and extensible PCM or float are the ones), a rate
+// outside kMinEffectRate..kMaxEffectRate, no channels or more than kMaxEffectChannels, a block
+// size that does not fit the format, no format or no data chunk, no whole frame of sound to
+// play, or a chunk (the RIFF chunk itself included) that claims more than the file holds.
+std::optional<std::vector<unsigned char>> checkedWaveFile(const std::vector<unsigned char>& file,
+                                                          std::uint32_t maxSeconds, WaveShape* shape = nullptr);
 
 } // namespace platform

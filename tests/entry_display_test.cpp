@@ -1,9 +1,13 @@
 #include "catalogue/CreatureTable.h"
 #include "support/ProgramFixture.h"
+#include "support/TestFiles.h"
 #include "viewer/Unit2.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -179,6 +183,37 @@ TEST_P(EntryDisplayFailures, OneReportAndTheDeviceKeepsThePreviousEntry)
 
 INSTANTIATE_TEST_SUITE_P(Files, EntryDisplayFailures, ::testing::ValuesIn(damages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A picture that is no file (a pipe nobody writes, a folder) or a sparse file of 4 GB (the start
+// marker, a hole, a real picture at its end): the pipe held the device for ever and the sparse
+// file froze it for 19 s; each is a file that cannot be opened, reported at once.
+TEST_F(EntryDisplay, PictureFilesThatAreNoFilesAreReportedAtOnce)
+{
+    using namespace std::chrono_literals;
+    const std::string good = jpegOf(25);
+    const std::string path = "figuras/025.jpg";
+    const std::vector<std::pair<const char*, std::function<void()>>> places = {
+        {"a named pipe", [&] { testfiles::NamedPipe{path}; }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"a sparse file of 4 GB", [&] {
+             testfiles::writeSparse(path, {0xFF, 0xD8}, 4ull << 30, std::vector<unsigned char>(good.begin() + 2, good.end()));
+         }},
+    };
+    openDevice();
+    for (const auto& [what, place] : places) {
+        chooseEntry(6);
+        removeFile(path);
+        place();
+        errors.clear();
+        {
+            testfiles::ReleaseIfStuck guard(5s, [&] { testfiles::NamedPipe::releaseAt(path); });
+            chooseEntry(24);
+            EXPECT_FALSE(guard.fired()) << what << ": the device waited";
+        }
+        EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file figuras/025.jpg."}) << what;
+        expectShowing(6);
+    }
+}
 
 TEST_F(EntryDisplay, BeforeAnyEntryAFailureLeavesTheScreenEmpty)
 {

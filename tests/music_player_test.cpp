@@ -179,16 +179,39 @@ TEST_F(MusicPlayer, AFailedOpenLeavesThePlayingTrackPlaying)
     EXPECT_GT(player.Position(), at);
 }
 
-TEST_F(MusicPlayer, AFileWithoutEndIsReadOnlyUpToTheLimit)
+// Tune files that are not files are refused before anything is read: nothing waits for a pipe
+// with no writer, a device without end or a sparse file of gigabytes, and the track playing plays on.
+TEST_F(MusicPlayer, TuneFilesThatAreNoFilesAreRefusedAtOnce)
 {
-    player.setFileName("/dev/zero");
-    try {
-        player.Open();
-        FAIL() << "opened";
-    } catch (const EMCIDeviceError& e) {
-        EXPECT_STREQ(e.what(), "/dev/zero is larger than any MIDI file the player plays");
+    testfiles::ScratchDir dir;
+    std::filesystem::create_directory(dir.file("folder.mid"));
+    const testfiles::NamedPipe pipe(dir.file("pipe.mid"));
+    const std::string sparse = testfiles::writeSparse(dir.file("sparse.mid"), {'M', 'T', 'h', 'd'}, 4ull << 30, {0});
+    const struct {
+        const char* what;
+        std::string path;
+        std::string error;
+    } cases[] = {
+        {"a named pipe", pipe.path(), "Cannot open file " + pipe.path()},
+        {"a directory", dir.file("folder.mid"), "Cannot open file " + dir.file("folder.mid")},
+        {"a device without end", "/dev/zero", "Cannot open file /dev/zero"},
+        {"a sparse file of 4 GB", sparse, sparse + " is larger than any MIDI file the player plays"},
+    };
+    open(shipped(3));
+    player.Play();
+    for (const auto& c : cases) {
+        player.setFileName(c.path);
+        std::string error;
+        testfiles::ReleaseIfStuck guard(std::chrono::seconds(5), [&] { pipe.release(); });
+        try {
+            player.Open();
+        } catch (const EMCIDeviceError& e) {
+            error = e.what();
+        }
+        EXPECT_FALSE(guard.fired()) << c.what << ": Open waited";
+        EXPECT_EQ(error, c.error) << c.what;
+        EXPECT_EQ(player.Length(), 336) << c.what;
     }
-    EXPECT_FALSE(player.isOpen());
 }
 
 TEST_F(MusicPlayer, EveryOperationButOpenNeedsAnOpenTrack)

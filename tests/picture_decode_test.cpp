@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -215,6 +216,36 @@ TEST(JpegDecode, FileErrorsNameThePathAsGiven)
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf([&] { return decodeJpegFile(c.path); }), c.expected) << c.what;
+}
+
+// Files that are no pictures of ours are refused before libjpeg sees a byte: a pipe with no
+// writer would hold the caller in open() for ever, and the sparse file (the start marker, 4 GB
+// of zeros, then a real picture) kept libjpeg busy for 19 s passing over the zeros.
+TEST(JpegDecode, FilesThatAreNoPicturesAreRefusedUnread)
+{
+    using namespace std::chrono_literals;
+    ScratchDir dir;
+    const Bytes picture = quadrantJpeg(16, 16, false);
+    const testfiles::NamedPipe pipe(dir.file("pipe.jpg"));
+    const struct {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"a named pipe", pipe.path()},
+        {"a device", "/dev/zero"},
+        {"a sparse file of 4 GB", testfiles::writeSparse(dir.file("sparse.jpg"), {0xFF, 0xD8}, 4ull << 30,
+                                                         Bytes(picture.begin() + 2, picture.end()))},
+        {"one byte over the limit", dir.write("long.jpg", [&] {
+             Bytes b = picture;
+             b.resize(kMaxPictureFileBytes + 1, 0);
+             return b;
+         }())},
+    };
+    for (const auto& c : cases) {
+        testfiles::ReleaseIfStuck guard(5s, [&] { pipe.release(); });
+        EXPECT_EQ(errorOf([&] { return decodeJpegFile(c.path); }), "Cannot open file " + c.path) << c.what;
+        EXPECT_FALSE(guard.fired()) << c.what << ": waited in open()";
+    }
 }
 
 TEST(JpegDecode, MemoryThatIsNoJpegRaisesLibjpegsNumber)
@@ -432,6 +463,24 @@ TEST(JpegWorkBudget, LargePhotographsStillDecode)
         const Bytes jpeg = quadrantJpeg(size.width(), size.height(), progressive);
         EXPECT_EQ(decodeJpegData(jpeg.data(), jpeg.size()).size(), size) << (progressive ? "progressive" : "baseline");
     }
+}
+
+// Every byte handed to libjpeg is charged, read or skipped: a picture behind stray bytes
+// decodes while they fit the budget and is refused once they do not.
+TEST(JpegWorkBudget, StrayBytesCountAgainstTheBudget)
+{
+    const Bytes picture = quadrantJpeg(16, 16, false);
+    const auto behind = [&](std::size_t zeros) {
+        Bytes b = {0xFF, 0xD8};
+        b.resize(2 + zeros, 0);
+        b.insert(b.end(), picture.begin() + 2, picture.end());
+        return b;
+    };
+    // The largest file read, nearly all of it zeros, is well within the budget.
+    const Bytes fits = behind(kMaxPictureFileBytes - picture.size());
+    EXPECT_EQ(decodeJpegData(fits.data(), fits.size()).size(), QSize(16, 16));
+    const Bytes over = behind(kJpegWorkBudget / kJpegByteWork);
+    EXPECT_EQ(craftedError(over), jpegError(JERR_IMAGE_TOO_BIG));
 }
 
 // --- Icons and bitmaps built byte by byte ---

@@ -3,6 +3,7 @@
 // the player's record of its recent effects.
 #include "platform/Sound.h"
 
+#include "support/OtherSounds.h"
 #include "support/TestFiles.h"
 #include "support/WaveFile.h"
 
@@ -312,27 +313,87 @@ TEST_F(SoundWithoutDevice, EffectsAreSilentWithoutAnError)
 
 } // namespace
 
-// Found by the fuzzer: a 26 KB file at 1 Hz decoded to 55 million frames (220 MB, 3 s of the
-// audio thread's time) before the effect could start.
-TEST_F(SoundEffects, DamagedHeadersPlayOnlyWhatIsThereAndAtMostHalfAMinute)
+// Files in sons/ that are not wave files we play, whatever their names: SDL_mixer took the
+// AIFF and 8SVX files at 1-2 Hz for sound and crashed, allocated 4 GB for the AIFF that claims
+// it, and synthesized the MIDI file into memory without end; the pipe held the effect thread in
+// open() for ever. Each is a file that cannot be played, and the default sound plays at once.
+TEST_F(SoundEffects, FilesInDisguiseAndFilesThatAreNoFilesGiveTheDefaultSound)
 {
+    const Bytes noise(12000, 0x5A);
+    const testfiles::NamedPipe pipe(dir_.file("pipe.wav"));
     const struct {
         const char* what;
         std::string path;
-        std::uint64_t frames;
     } cases[] = {
-        {"one hertz", dir_.write("slow.wav", wavefile::wave({.rate = 1}, Bytes(25600, 0x25))),
-         std::uint64_t(kMaxEffectSeconds) * kRate},
-        {"data size beyond the file", dir_.write("lies.wav", wavefile::wave({.rate = kRate}, Bytes(800, 0x25), 0x7FFFFFF0u)),
-         400},
+        {"AIFF at 1 Hz", dir_.write("inicio.wav", othersounds::aiff(1, 1, noise))},
+        {"AIFF in stereo at 2 Hz", dir_.write("bleep.wav", othersounds::aiff(2, 2, noise))},
+        {"8SVX at 2 Hz", dir_.write("bleep1.wav", othersounds::svx8(2, noise))},
+        {"AIFF claiming 4 GB", dir_.write("bleep2.wav", othersounds::aiff(44100, 1, Bytes(1000, 1), 0xFFFFFFF0u, 0xFFFFFFF0u))},
+        {"MIDI of 44 bytes", dir_.write("pikachu.wav", othersounds::midi44())},
+        {"wave at 1 Hz", dir_.write("slow.wav", wavefile::wave({.rate = 1}, Bytes(25600, 0x25)))},
+        {"wave whose data runs past the file", dir_.write("lies.wav", wavefile::wave({.rate = kRate}, Bytes(800, 0x25), 0x7FFFFFF0u))},
+        {"a named pipe", pipe.path()},
+        {"a sparse wave of 4 GB", testfiles::writeSparse(dir_.file("sparse.wav"), wavefile::wave({.rate = kRate}, Bytes(800, 0x25)),
+                                                         4ull << 30, {0})},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t request = play(c.path);
+        if (!waitFor([&] { return stopped(request); }, 5s)) {
+            pipe.release();  // or the effect thread waits in open() for ever
+            ADD_FAILURE() << c.what << ": not played within 5 s";
+            continue;
+        }
+        const EffectPlayback e = *recordOf(request);
+        EXPECT_EQ(e.played, default_) << c.what;
+        EXPECT_EQ(e.framesMixed, std::uint64_t(kDefaultFrames)) << c.what;
+    }
+}
+
+// Wave files of other origins (sox: a 0.6 s sweep) in the encodings desktop programs write, and
+// made here in those sox has no seed for: each plays, about as long as it is.
+TEST_F(SoundEffects, WaveFilesOfEveryEncodingWePlayPlay)
+{
+    const std::string corpus = TALVERO_SOURCE_DIR "/fuzz/corpus/wav/";
+    const Bytes sweep(96000 * 6 / 4, 0x11);  // a quarter of a second of 24-bit stereo at 96 kHz
+    const auto secondsOf = [&](double rate, int frameBytes) { return double(sweep.size()) / frameBytes / rate; };
+    const struct {
+        const char* what;
+        std::string path;
+        double seconds;
+    } cases[] = {
+        {"8-bit, 11 kHz", corpus + "chirp_u8_11k_mono.wav", 0.6},
+        {"A-law, 8 kHz", corpus + "chirp_alaw_8k.wav", 0.6},
+        {"mu-law, 8 kHz", corpus + "chirp_ulaw_8k.wav", 0.6},
+        {"IMA ADPCM, 22 kHz", corpus + "chirp_ima_adpcm_22k.wav", 0.6},
+        {"MS ADPCM, 22 kHz", corpus + "chirp_ms_adpcm_22k.wav", 0.6},
+        {"24-bit, 96 kHz", dir_.write("s24.wav", wavefile::wave({.channels = 2, .rate = 96000, .bits = 24}, sweep)),
+         secondsOf(96000, 6)},
+        {"float, 48 kHz", dir_.write("f32.wav", wavefile::wave({.encoding = 3, .channels = 2, .rate = 48000, .bits = 32}, sweep)),
+         secondsOf(48000, 8)},
+        {"8 channels at 384 kHz", dir_.write("wide.wav", wavefile::wave({.channels = 8, .rate = 384000}, sweep)),
+         secondsOf(384000, 16)},
     };
     for (const auto& c : cases) {
         const std::uint64_t request = play(c.path);
         ASSERT_TRUE(waitFor([&] { return recordOf(request).has_value(); })) << c.what;
         const EffectPlayback e = *recordOf(request);
         EXPECT_EQ(e.played, c.path) << c.what;
-        EXPECT_EQ(e.frames, c.frames) << c.what;
+        EXPECT_NEAR(double(e.frames), c.seconds * kRate, 0.05 * kRate) << c.what;
     }
+}
+
+// Found by the fuzzer: a 26 KB file at 1 Hz decoded to 55 million frames (220 MB, 3 s of the
+// audio thread's time) before the effect could start. At the lowest rate played, a long file
+// plays half a minute.
+TEST_F(SoundEffects, ALongFilePlaysAtMostHalfAMinute)
+{
+    const std::string path = dir_.write("long.wav", wavefile::wave({.rate = 1000, .bits = 8}, Bytes(40000, 0x90)));
+    const std::uint64_t request = play(path);
+    ASSERT_TRUE(waitFor([&] { return recordOf(request).has_value(); }));
+    const EffectPlayback e = *recordOf(request);
+    EXPECT_EQ(e.played, path);
+    EXPECT_LE(e.frames, std::uint64_t(kMaxEffectSeconds) * kRate);
+    EXPECT_GE(e.frames, std::uint64_t(kMaxEffectSeconds) * kRate - kRate / 100);
 }
 
 // An output that plays nothing closes its device, so that no thread wakes for buffers of

@@ -1,9 +1,12 @@
 // The output: SDL_mixer on the desktop's default device. Effects take one
 // channel; the music is the mixer's music stream (MusicSynth.cpp). Each effect
 // decodes its file again and keeps only the last effect's samples, which are
-// freed only once the channel has stopped.
+// freed only once the channel has stopped. An effect file reaches no decoder of
+// SDL_mixer's: it is checked and rebuilt as a wave file (WaveLimit.h), decoded by
+// SDL's wave reader alone, converted here and handed to the mixer as samples.
 #include "platform/audio/Module.h"
 
+#include "platform/FileRead.h"
 #include "platform/MixLimit.h"
 #include "platform/WaveLimit.h"
 
@@ -12,10 +15,13 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 
 namespace platform::audio {
@@ -26,6 +32,7 @@ constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512; // under 12 ms: a click is heard with it
 constexpr int kEffectChannel = 0;
 constexpr std::uint64_t kMaxEffectFrames = std::uint64_t(kMaxEffectSeconds) * kRate;
+constexpr std::size_t kOutputFrameBytes = kChannels * sizeof(Sint16);
 
 // One request taken up. While it sounds the audio thread updates the atomics.
 struct Slot {
@@ -46,7 +53,27 @@ std::mutex& historyMutex = *new std::mutex;
 std::array<Slot, 8>& history = *new std::array<Slot, 8>;
 std::uint64_t recorded = 0;
 
-Mix_Chunk* current = nullptr;
+// Samples in the output's format, 16-bit stereo.
+struct Samples {
+    std::unique_ptr<Uint8[]> bytes;
+    std::size_t size = 0;
+};
+
+// A decoded effect: the mixer's chunk and the samples it points into (none when the mixer
+// decoded the chunk itself and owns them).
+struct Sound {
+    Mix_Chunk* chunk = nullptr;
+    Samples samples;
+};
+
+void freeSound(Sound& sound)
+{
+    Mix_FreeChunk(sound.chunk);
+    sound = {};
+}
+
+// Never destroyed either: its samples may be sounding while static objects die at exit.
+Sound& current = *new Sound;
 bool opened = false;
 bool suspended = false;  // the device is closed while nothing sounds; the rest stays ready
 
@@ -99,21 +126,132 @@ Slot& record(std::uint64_t request, const std::string& requested, const std::str
     return slot;
 }
 
-std::uint64_t framesOf(const Mix_Chunk* chunk) { return chunk ? chunk->alen / (kChannels * sizeof(Sint16)) : 0; }
-
-// A file's bytes as the decoder may have them (WaveLimit.h), decoded; null when it cannot be played.
-Mix_Chunk* decode(std::vector<unsigned char> bytes)
+std::uint64_t framesOf(const Sound& sound)
 {
-    if (bytes.size() > std::size_t(std::numeric_limits<int>::max()))
-        return nullptr;
-    limitWaveFile(bytes, kRate, kMaxEffectFrames);
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    return sound.chunk ? sound.chunk->alen / kOutputFrameBytes : 0;
 }
 
-Mix_Chunk* load(const std::string& path)
+// At the output's rate, samples are converted in one go, in one buffer: their frames stay as
+// they are and the buffer, at most half a minute of them, stays within kMaxEffectDecodedBytes.
+// Nothing when they need resampling or more room.
+std::optional<Samples> convertAtOutputRate(const SDL_AudioSpec& source, const Uint8* data, Uint32 length)
 {
-    std::optional<std::vector<unsigned char>> bytes = readEffectFile(path);
-    return bytes ? decode(std::move(*bytes)) : nullptr;
+    SDL_AudioCVT cvt;
+    if (source.freq != kRate || SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, AUDIO_S16SYS, kChannels, kRate) < 0)
+        return std::nullopt;
+    const Uint32 frame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
+    const Uint32 frames = std::min<Uint32>(length / frame, kMaxEffectFrames);
+    const std::uint64_t room =
+        std::max(std::uint64_t(frames) * frame * std::uint64_t(std::max(cvt.len_mult, 1)), std::uint64_t(frames) * kOutputFrameBytes);
+    if (room > kMaxEffectDecodedBytes)
+        return std::nullopt;
+    Samples out{std::make_unique_for_overwrite<Uint8[]>(std::size_t(room)), std::size_t(frames) * kOutputFrameBytes};
+    std::memcpy(out.bytes.get(), data, std::size_t(frames) * frame);
+    cvt.buf = out.bytes.get();
+    cvt.len = int(frames * frame);
+    if (cvt.needed && (SDL_ConvertAudio(&cvt) < 0 || std::size_t(cvt.len_cvt) != out.size))
+        return std::nullopt;
+    return out;
+}
+
+// Decoded samples resampled to the output's format a piece at a time, so that no conversion
+// buffer grows with the sound; as long as they last at the output's rate, at most
+// kMaxEffectFrames. Nothing when SDL cannot convert them.
+std::optional<Samples> resampleToOutputFormat(const SDL_AudioSpec& source, const Uint8* data, Uint32 length)
+{
+    constexpr Uint32 kPiece = 64 * 1024;
+    // The resampler keeps back the last few frames it was given until more come.
+    constexpr Uint32 kTailFrames = 1024;
+    SDL_AudioStream* stream = SDL_NewAudioStream(source.format, source.channels, source.freq, AUDIO_S16SYS, kChannels, kRate);
+    if (!stream)
+        return std::nullopt;
+    const Uint32 frame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
+    const Uint32 frames = length / frame;
+    const std::size_t capacity =
+        std::min<std::uint64_t>((std::uint64_t(frames) * kRate + source.freq - 1) / source.freq, kMaxEffectFrames) * kOutputFrameBytes;
+    Samples out{std::make_unique_for_overwrite<Uint8[]>(capacity), 0};
+    bool ok = true;
+    const auto drain = [&] {
+        for (int ready; ok && out.size < capacity && (ready = SDL_AudioStreamAvailable(stream)) > 0;) {
+            const int got = SDL_AudioStreamGet(stream, out.bytes.get() + out.size, int(std::min(std::size_t(ready), capacity - out.size)));
+            ok = got > 0;
+            out.size += std::size_t(std::max(got, 0));
+        }
+    };
+    const auto put = [&](const Uint8* bytes, Uint32 count) {
+        ok = ok && SDL_AudioStreamPut(stream, bytes, int(count)) == 0;
+        drain();
+    };
+    const Uint32 piece = kPiece - kPiece % frame;
+    for (Uint32 at = 0; ok && at < frames * frame && out.size < capacity; at += piece)
+        put(data + at, std::min(piece, frames * frame - at));
+    const std::vector<Uint8> tail(std::size_t(kTailFrames) * frame, source.silence);
+    put(tail.data(), Uint32(tail.size()));
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    drain();
+    SDL_FreeAudioStream(stream);
+    if (!ok)
+        return std::nullopt;
+    out.size -= out.size % kOutputFrameBytes;
+    return out;
+}
+
+// An effect file's bytes decoded, as far as it plays; nothing when it cannot be played.
+Sound decodeWave(const std::vector<unsigned char>& file)
+{
+    WaveShape shape;
+    const std::optional<std::vector<unsigned char>> wave = checkedWaveFile(file, kMaxEffectSeconds, &shape);
+    if (!wave || wave->size() > std::size_t(std::numeric_limits<int>::max()))
+        return {};
+    SDL_AudioSpec source;
+    Uint8* decoded = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wave->data(), int(wave->size())), 1, &source, &decoded, &length))
+        return {};
+    // What was checked is what was decoded, or it does not play; so too when nothing was (a
+    // last block cut short may be dropped).
+    std::optional<Samples> samples;
+    const Uint32 frame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
+    if (source.freq == int(shape.rate) && source.channels == shape.channels && length <= shape.decodedBytes &&
+        frame > 0 && length >= frame) {
+        samples = convertAtOutputRate(source, decoded, length);
+        if (!samples)
+            samples = resampleToOutputFormat(source, decoded, length);
+    }
+    SDL_FreeWAV(decoded);
+    if (!samples)
+        return {};
+    Sound sound;
+    sound.samples = std::move(*samples);
+    sound.chunk = Mix_QuickLoad_RAW(sound.samples.bytes.get(), Uint32(sound.samples.size));
+    if (!sound.chunk)
+        return {};
+    return sound;
+}
+
+Sound load(const std::string& path)
+{
+    try {
+        return decodeWave(readFileWhole(path, kMaxEffectFileBytes));
+    } catch (const EFOpenError&) {
+        return {};
+    }
+}
+
+// The desktop's own sound theme is Ogg Vorbis: the system's default sound alone may be one,
+// and only then does SDL_mixer decode it itself.
+Sound loadDefault(const std::string& path)
+{
+    try {
+        std::vector<unsigned char> file = readFileWhole(path, kMaxEffectFileBytes);
+        if (file.size() < 4 || std::memcmp(file.data(), "OggS", 4) != 0)
+            return decodeWave(file);
+        Sound sound;
+        sound.chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), int(file.size())), 1);
+        return sound;
+    } catch (const EFOpenError&) {
+        return {};
+    }
 }
 
 void quietSdlLog(void*, int, SDL_LogPriority, const char*) {}
@@ -141,8 +279,7 @@ void closeDevice()
 {
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    Mix_FreeChunk(current);
-    current = nullptr;
+    freeSound(current);
     Mix_CloseAudio();
     musicInBuffer = nullptr;
 }
@@ -230,32 +367,32 @@ void playEffect(std::uint64_t request, const std::string& path, const std::strin
     // Halting waits for the mixer callback, so the old samples are free to go after it.
     Mix_HaltChannel(kEffectChannel);
     Mix_UnregisterAllEffects(kEffectChannel);
-    Mix_FreeChunk(current);
+    freeSound(current);
 
     std::string played = path;
     current = load(path);
-    if (!current && !fallback.empty()) {
+    if (!current.chunk && !fallback.empty()) {
         played = fallback;
-        current = load(fallback);
+        current = loadDefault(fallback);
     }
-    if (!current)
+    if (!current.chunk)
         played.clear();
     Slot& slot = record(request, path, played, framesOf(current));
-    if (!current)
+    if (!current.chunk)
         return;
     if (!Mix_RegisterEffect(kEffectChannel, tap, tapDone, &slot))
         slot.stopped = true; // plays unwatched
-    if (Mix_PlayChannelTimed(kEffectChannel, current, 0, -1) < 0)
+    if (Mix_PlayChannelTimed(kEffectChannel, current.chunk, 0, -1) < 0)
         Mix_UnregisterAllEffects(kEffectChannel);
 }
 
 std::optional<std::uint64_t> decodedFrames(const unsigned char* data, std::size_t size)
 {
-    Mix_Chunk* chunk = decode(std::vector<unsigned char>(data, data + size));
-    if (!chunk)
+    Sound sound = decodeWave(std::vector<unsigned char>(data, data + size));
+    if (!sound.chunk)
         return std::nullopt;
-    const std::uint64_t frames = framesOf(chunk);
-    Mix_FreeChunk(chunk);
+    const std::uint64_t frames = framesOf(sound);
+    freeSound(sound);
     return frames;
 }
 

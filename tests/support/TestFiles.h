@@ -1,15 +1,24 @@
 #pragma once
 // Files that tests and benchmarks make for themselves.
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testfiles {
 
@@ -38,6 +47,81 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A named pipe that nobody writes to: a reader that opens it as a file waits for ever.
+class NamedPipe {
+public:
+    explicit NamedPipe(std::string path) : path_(std::move(path))
+    {
+        if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    }
+    const std::string& path() const { return path_; }
+    // Frees a reader waiting in open(): a writer comes and goes, so the reader sees an empty file.
+    void release() const { releaseAt(path_); }
+    static void releaseAt(const std::string& path)
+    {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) ::close(fd);
+    }
+
+private:
+    std::string path_;
+};
+
+// While it lives, a step of the caller's own thread that takes longer than `limit` (one that
+// blocks for ever) is freed with `release`, from a thread of its own; fired() tells.
+class ReleaseIfStuck {
+public:
+    ReleaseIfStuck(std::chrono::milliseconds limit, std::function<void()> release)
+        : watcher_(std::async(std::launch::async, [this, limit, release = std::move(release)] {
+              std::unique_lock lock(mutex_);
+              if (!cv_.wait_for(lock, limit, [this] { return done_; })) {
+                  fired_ = true;
+                  while (!cv_.wait_for(lock, std::chrono::milliseconds(50), [this] { return done_; }))
+                      release();
+              }
+          }))
+    {
+    }
+    ~ReleaseIfStuck() { finish(); }
+    ReleaseIfStuck(const ReleaseIfStuck&) = delete;
+    ReleaseIfStuck& operator=(const ReleaseIfStuck&) = delete;
+    // Ends the watch; whether it had to free the step.
+    bool fired()
+    {
+        finish();
+        return fired_;
+    }
+
+private:
+    void finish()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        cv_.notify_all();
+        if (watcher_.valid()) watcher_.get();
+    }
+    std::mutex mutex_;
+    std::condition_variable cv_;
+    bool done_ = false;
+    bool fired_ = false;
+    std::future<void> watcher_;
+};
+
+// A sparse file of `length` bytes: `head`, a hole of zeros, and `tail` at its very end.
+inline std::string writeSparse(const std::string& path, const std::vector<unsigned char>& head, std::uint64_t length,
+                               const std::vector<unsigned char>& tail)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && ::write(fd, head.data(), head.size()) == ssize_t(head.size()) &&
+              ::ftruncate(fd, off_t(length)) == 0 &&
+              ::pwrite(fd, tail.data(), tail.size(), off_t(length - tail.size())) == ssize_t(tail.size());
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok) throw std::runtime_error("cannot write the sparse file " + path);
+    return path;
+}
 
 // The whole content of a file; empty when it cannot be read.
 inline std::string readFile(const std::filesystem::path& p)
