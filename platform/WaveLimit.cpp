@@ -88,17 +88,17 @@ std::optional<Bytes> checkedWaveFile(const Bytes& file, std::uint32_t maxSeconds
 {
     if (file.size() < 12 || !is(file, 0, "RIFF") || !is(file, 8, "WAVE"))
         return std::nullopt;
-    // A missing pad byte at the very end is no lie.
-    const std::uint64_t riffEnd = 8 + std::uint64_t(le(file, 4, 4));
-    if (riffEnd > file.size() + 1)
-        return std::nullopt;
-    const std::uint64_t end = std::min<std::uint64_t>(riffEnd, file.size());
+    // A file cut short, or written before its length was known, plays as far as its data goes.
+    const std::uint64_t end = std::min<std::uint64_t>(8 + std::uint64_t(le(file, 4, 4)), file.size());
 
     std::optional<Chunk> fmt, data;
     for (std::uint64_t at = 12; at + 8 <= end && !(fmt && data);) {
-        const Chunk chunk{std::size_t(at + 8), le(file, std::size_t(at) + 4, 4)};
-        if (chunk.body + std::uint64_t(chunk.length) > end)
-            return std::nullopt;
+        Chunk chunk{std::size_t(at + 8), le(file, std::size_t(at) + 4, 4)};
+        if (chunk.body + std::uint64_t(chunk.length) > end) {
+            if (!is(file, std::size_t(at), "data") || data)
+                return std::nullopt;
+            chunk.length = std::uint32_t(end - chunk.body);
+        }
         if (is(file, std::size_t(at), "fmt ") && !fmt)
             fmt = chunk;
         else if (is(file, std::size_t(at), "data") && !data)

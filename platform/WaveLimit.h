@@ -35,7 +35,8 @@ struct WaveShape {
 // float, A-law, mu-law, MS and IMA ADPCM, and extensible PCM or float are the ones), a rate
 // outside kMinEffectRate..kMaxEffectRate, no channels or more than kMaxEffectChannels, a block
 // size that does not fit the format, no format or no data chunk, no whole frame of sound to
-// play, or a chunk (the RIFF chunk itself included) that claims more than the file holds.
+// play, or a chunk other than the data that claims more than the file holds. Data that claims
+// more (a file cut short) is kept as far as the file goes.
 std::optional<std::vector<unsigned char>> checkedWaveFile(const std::vector<unsigned char>& file,
                                                           std::uint32_t maxSeconds, WaveShape* shape = nullptr);
 

@@ -331,7 +331,6 @@ TEST_F(SoundEffects, FilesInDisguiseAndFilesThatAreNoFilesGiveTheDefaultSound)
         {"AIFF claiming 4 GB", dir_.write("bleep2.wav", othersounds::aiff(44100, 1, Bytes(1000, 1), 0xFFFFFFF0u, 0xFFFFFFF0u))},
         {"MIDI of 44 bytes", dir_.write("pikachu.wav", othersounds::midi44())},
         {"wave at 1 Hz", dir_.write("slow.wav", wavefile::wave({.rate = 1}, Bytes(25600, 0x25)))},
-        {"wave whose data runs past the file", dir_.write("lies.wav", wavefile::wave({.rate = kRate}, Bytes(800, 0x25), 0x7FFFFFF0u))},
         {"a named pipe", pipe.path()},
         {"a sparse wave of 4 GB", testfiles::writeSparse(dir_.file("sparse.wav"), wavefile::wave({.rate = kRate}, Bytes(800, 0x25)),
                                                          4ull << 30, {0})},

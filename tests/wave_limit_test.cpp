@@ -128,10 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"extensible_cut_short", Wave{.encoding = kExtensible, .extension = Bytes(10, 0)}.bytes()},
         Refused{"no_data", Wave{.present = 0}.bytes()},
         Refused{"less_than_a_frame", Wave{.channels = 2, .present = 3}.bytes()},
-        Refused{"data_claims_more_than_the_file", Wave{.claimed = 1001}.bytes()},
-        Refused{"data_claims_four_gigabytes", Wave{.claimed = 0xFFFFFFFFu}.bytes()},
         Refused{"format_claims_more_than_the_file", Wave{.claimedFmt = 0x7FFFFFFFu, .fmtAfterData = true}.bytes()},
-        Refused{"riff_claims_more_than_the_file", Wave{.claimedRiff = 0x7FFFFFFFu}.bytes()},
         Refused{"format_of_twelve_bytes", [] {
                     Bytes chunks;
                     wavefile::chunk(chunks, "fmt ", Bytes(12, 1));
@@ -207,6 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         Kept{"after_a_list_chunk", Wave{.listChunkFirst = true}, 1000, 500},
         Kept{"format_after_the_data", Wave{.fmtAfterData = true}, 1000, 500},
         Kept{"riff_size_without_the_last_pad", Wave{.present = 999, .claimedRiff = 4 + 24 + 8 + 999}, 999, 499},
+        Kept{"data_claims_more_than_the_file", Wave{.claimed = 1001}, 1000, 500},
+        Kept{"data_claims_four_gigabytes", Wave{.claimed = 0xFFFFFFFFu}, 1000, 500},
+        Kept{"riff_claims_more_than_the_file", Wave{.claimedRiff = 0x7FFFFFFFu}, 1000, 500},
         Kept{"lowest_rate_cut_to_half_a_minute", Wave{.rate = 1000, .bits = 8, .present = 40000}, 30000, 30000},
         Kept{"highest_rate", Wave{.channels = 8, .rate = 384000}, 1000, 62},
         Kept{"ima_adpcm_cut_to_whole_blocks",
