@@ -55,12 +55,12 @@ constexpr auto kSoundWait = std::chrono::seconds(3);
 class SoundWatch {
 public:
   bool open(const char *source) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, kChannels};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, kRate, kChannels};
     pa_buffer_attr attr{};
     attr.maxlength = std::uint32_t(-1);
     attr.fragsize = kFragmentFrames * kChannels * 2;
     int error = 0;
-    pa_ = pa_simple_new(nullptr, "map_watch", PA_STREAM_RECORD, source, "first sound", &spec, nullptr, &attr, &error);
+    pa_ = pa_simple_new(nullptr, "map_watch", PA_STREAM_RECORD, source, "first sound", &format, nullptr, &attr, &error);
     if (!pa_) {
       std::fprintf(stderr, "map_watch: cannot record %s: %s\n", source, pa_strerror(error));
       return false;
