@@ -4,6 +4,7 @@
 // loads it once the splash is on screen, so that start-up never pays for those
 // libraries and the dozens they bring. Its one entry point hands back this table.
 #include "platform/MidiFile.h"
+#include "platform/MusicBudget.h"
 #include "platform/Sound.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 namespace platform {
 
-inline constexpr int kAudioModuleVersion = 2;
+inline constexpr int kAudioModuleVersion = 3;
 inline constexpr const char* kAudioModuleEntry = "talvero_audio_module";
 inline constexpr const char* kAudioModuleFile = "libtalvero_audio.so";
 
@@ -64,6 +65,8 @@ struct AudioModule {
     std::uint64_t (*musicFramesHeard)();
     // Drops the synthesizer and its sound font (the next loadSynth loads again).
     void (*unloadSynth)();
+    // The sequencer's counts (MusicBudget.h); `reset` starts them again.
+    MusicStats (*musicStats)(bool reset);
 };
 
 // Null when the module or the libraries it needs cannot be loaded: the program then has no sound.

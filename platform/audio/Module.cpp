@@ -33,6 +33,7 @@ extern "C" __attribute__((visibility("default"))) const AudioModule* talvero_aud
         .musicFramesOut = audio::musicFramesOut,
         .musicFramesHeard = audio::musicFramesHeard,
         .unloadSynth = audio::unloadSynth,
+        .musicStats = audio::musicStats,
     };
     return &table;
 }

@@ -36,5 +36,6 @@ void renderMusic(std::int16_t* out, int frames);
 void skipMusic(int frames);
 std::uint64_t musicFramesOut();
 std::uint64_t musicFramesHeard();
+MusicStats musicStats(bool reset);
 
 } // namespace platform::audio
