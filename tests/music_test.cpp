@@ -7,6 +7,7 @@
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 
+#include "support/CostlyTunes.h"
 #include "support/ProgramFixture.h"
 
 #include <QAbstractButton>
@@ -175,6 +176,39 @@ TEST_P(MusicLoop, TheWatcherStartsTheTrackAgainWithinOnePeriodOfItsEnd)
 INSTANTIATE_TEST_SUITE_P(Tracks, MusicLoop,
                          ::testing::Values(Loop{"music1_loops_at_764", 1}, Loop{"music2_loops_at_1977", 2},
                                            Loop{"music3_loops_at_336", 3}, Loop{"music4_loops_at_1056", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ShortTune {
+    const char* name;
+    int notes;
+};
+void PrintTo(const ShortTune& t, std::ostream* os) { *os << t.name; }
+
+class TuneWithinABuffer : public MusicTest, public ::testing::WithParamInterface<ShortTune> {};
+
+// A tune one tick long ends within a buffer; the watcher starts it again at most once a period,
+// and however many notes it holds, no buffer spends more than its budget on them.
+TEST_P(TuneWithinABuffer, TheWatcherRestartsItOnceAPeriodAndEachBufferKeepsToItsBudget)
+{
+    const costlytunes::Bytes tune = costlytunes::noteFlood(GetParam().notes, 1);
+    writeFile("sons/music1.mid", std::string(tune.begin(), tune.end()));
+    openDevice();
+    chooseAndConfirm(1);
+    musicStats(true);  // the first start was the confirmation's
+    constexpr int kSeconds = 3;
+    constexpr double kBufferMs = 1000.0 * kMusicBudgetFrames / kRate;
+    for (double ms = 0; ms < kSeconds * 1000; ms += kBufferMs) {
+        renderMusic(kMusicBudgetFrames);
+        ASSERT_LE(musicStats().peakWork, kMusicEventWorkPerBuffer);
+        advance(kBufferMs);
+    }
+    // Shorter than a sixteenth, its length is 0: the watcher finds it at its end every period.
+    EXPECT_EQ(player().Length(), 0);
+    EXPECT_EQ(musicStats().starts, std::uint64_t(kSeconds));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunes, TuneWithinABuffer,
+                         ::testing::Values(ShortTune{"a_hundred_note_ons", 100}, ShortTune{"500k_note_ons", 500000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusicTest, AChoiceThenCancelledKeepsThePlayingTrackLooping)

@@ -30,10 +30,8 @@ namespace {
 
 constexpr int kChannels = 2;
 constexpr int kMidiChannels = 16;
-// Work of one event, in the budget's units (about 3 us of FluidSynth's time each): system
-// exclusive messages (resets, tunings) and the controllers that act on a whole channel cost more.
-constexpr int kSysexWork = 8;
-constexpr int kChannelModeWork = 4;
+constexpr int kSysexWork = kMusicSysexWork;
+constexpr int kChannelModeWork = kMusicChannelModeWork;
 // Events merely passed over (notes while skipping, resets that a later one makes moot) cost
 // nearly nothing, but are counted too: this many per unit of work.
 constexpr int kScansPerWork = 64;
@@ -259,7 +257,11 @@ void takeCommandsLocked()
         st.chase = true;
         st.chaseStarted = false;
     }
-    if (c.playing) st.isPlaying = *c.playing && st.song && st.current;
+    if (c.playing) {
+        const bool was = st.isPlaying;
+        st.isPlaying = *c.playing && st.song && st.current;
+        st.stats.starts += st.isPlaying && !was;
+    }
     // `c` holds the old track, if any: freed here, after the mailbox is free again.
 }
 
