@@ -28,8 +28,12 @@ struct AudioModule {
     void (*closeOutput)();
     // While nothing sounds: closes the device but keeps the rest, so that no thread wakes for
     // buffers of silence. resumeOutput opens it again in the same format; false if it cannot.
+    // resumeOutput connects to the sound server again when the old connection is dead.
     void (*suspendOutput)();
     bool (*resumeOutput)();
+    // Whether the open device has stopped for good (its sound server went away): suspend it, and
+    // resume when the sound is wanted again.
+    bool (*outputLost)();
     // Whether an effect or the music is sounding (or about to).
     bool (*outputBusy)();
     // Cuts off the effect sounding now, then decodes `path` (or `fallback` when

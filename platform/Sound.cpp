@@ -16,8 +16,10 @@ namespace {
 // An open device wakes its thread for every buffer, silence included; after this long with
 // nothing sounding it is closed, and opened again (a few milliseconds) by the next sound.
 constexpr std::chrono::milliseconds kQuietBeforeSuspend{2000};
-// How often a sounding output is looked at to see whether it has gone quiet.
+// How often a sounding output is looked at to see whether it has gone quiet, or lost.
 constexpr auto kQuietPoll = std::chrono::milliseconds(250);
+// While the music plays on an output whose sound server went away: how often to try again.
+constexpr auto kReconnectPeriod = std::chrono::milliseconds(500);
 
 class Player {
 public:
@@ -179,16 +181,33 @@ private:
         state_ = AudioOutputState::Ready;
         cv_.notify_all();
         bool suspended = false;
+        bool lost = false;  // suspended because the device went away under the music
         auto quietSince = std::chrono::steady_clock::now();
         const auto asked = [this] { return stopping_ || pending_ || wake_; };
         for (;;) {
             // A suspended output sleeps until asked for; a live one looks now and then for quiet.
-            if (suspended)
+            if (lost)
+                cv_.wait_for(lock, kReconnectPeriod, asked);
+            else if (suspended)
                 cv_.wait(lock, asked);
             else
                 cv_.wait_for(lock, kQuietPoll, asked);
             if (stopping_)
                 break;
+            if (lost && !asked()) {
+                // The music waits where it was for a server to come back; once stopped, it needs none.
+                lock.unlock();
+                const bool playing = audio->playing();
+                const bool reopened = playing && audio->resumeOutput();
+                lock.lock();
+                if (!playing || reopened) {
+                    lost = false;
+                    suspended = !reopened;
+                    suspended_ = suspended;
+                    quietSince = std::chrono::steady_clock::now();
+                }
+                continue;
+            }
             if (pending_ || wake_) {
                 wake_ = false;
                 if (suspended) {
@@ -196,6 +215,7 @@ private:
                     suspended = !audio->resumeOutput();
                     lock.lock();
                     suspended_ = suspended;
+                    lost = lost && suspended;
                 }
                 quietSince = std::chrono::steady_clock::now();
             }
@@ -213,8 +233,16 @@ private:
             if (suspended)
                 continue;
             lock.unlock();
-            const bool busy = audio->outputBusy();
+            const bool gone = audio->outputLost();
+            if (gone)
+                audio->suspendOutput();
+            const bool busy = !gone && audio->outputBusy();
             lock.lock();
+            if (gone) {
+                suspended = lost = true;
+                suspended_ = true;
+                continue;
+            }
             const auto now = std::chrono::steady_clock::now();
             if (busy)
                 quietSince = now;

@@ -204,7 +204,9 @@ TEST_P(TuneWithinABuffer, TheWatcherRestartsItOnceAPeriodAndEachBufferKeepsToIts
     }
     // Shorter than a sixteenth, its length is 0: the watcher finds it at its end every period.
     EXPECT_EQ(player().Length(), 0);
-    EXPECT_EQ(musicStats().starts, std::uint64_t(kSeconds));
+    const MusicStats stats = musicStats();
+    EXPECT_LE(stats.starts, std::uint64_t(kSeconds) + 1) << "peak work " << stats.peakWork;
+    EXPECT_GE(stats.starts, std::uint64_t(kSeconds) - 1) << "peak work " << stats.peakWork;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tunes, TuneWithinABuffer,

@@ -16,6 +16,7 @@ extern "C" __attribute__((visibility("default"))) const AudioModule* talvero_aud
         .closeOutput = audio::closeOutput,
         .suspendOutput = audio::suspendOutput,
         .resumeOutput = audio::resumeOutput,
+        .outputLost = audio::outputLost,
         .outputBusy = audio::outputBusy,
         .playEffect = audio::playEffect,
         .recentEffects = audio::recentEffects,

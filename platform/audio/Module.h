@@ -12,6 +12,7 @@ bool openOutput(AudioOutputFormat* format);
 void closeOutput();
 void suspendOutput();
 bool resumeOutput();
+bool outputLost();
 bool outputBusy();
 void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback);
 std::vector<EffectPlayback> recentEffects();

@@ -47,6 +47,8 @@ std::uint64_t recorded = 0;
 Mix_Chunk* current = nullptr;
 bool opened = false;
 bool suspended = false;  // the device is closed while nothing sounds; the rest stays ready
+SDL_AudioDeviceID device = 0;  // the mixer's, found by its status: the mixer does not tell
+constexpr SDL_AudioDeviceID kMaxDeviceId = 16;
 
 // Sees the effect's samples in the mixer callback, as they go into the device's buffer.
 void tap(int, void* stream, int length, void* udata)
@@ -116,7 +118,23 @@ void quietAlsa()
 
 bool openDevice()
 {
-    return Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0)
+        return false;
+    // The mixer's is the one device open, and it plays at once.
+    device = 0;
+    for (SDL_AudioDeviceID id = 1; id <= kMaxDeviceId && !device; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device = id;
+    return true;
+}
+
+// A sound server that went away leaves SDL's connection to it dead: only SDL's audio anew,
+// connecting again, can open a device on the server that has come back (or on another).
+bool reconnectDevice()
+{
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openDevice();
+    SDL_TLSCleanup();
+    return ok;
 }
 
 void closeDevice()
@@ -172,11 +190,17 @@ bool resumeOutput()
         return false;
     if (!suspended)
         return true;
-    if (!openDevice())
+    if (!openDevice() && !reconnectDevice())
         return false;
     Mix_HookMusic(renderMusicStream, nullptr);
     suspended = false;
     return true;
+}
+
+bool outputLost()
+{
+    // The device stops for good when its server or card goes away; SDL then only feeds it silence.
+    return opened && !suspended && device && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING;
 }
 
 bool outputBusy()
