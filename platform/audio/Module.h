@@ -10,17 +10,17 @@ namespace platform::audio {
 
 bool openOutput(AudioOutputFormat* format);
 void closeOutput();
-void suspendOutput();
-bool resumeOutput();
+void suspendOutput(AudioStream stream);
+bool resumeOutput(AudioStream stream);
 bool outputLost();
-bool outputBusy();
+bool outputBusy(AudioStream stream);
 void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback);
 std::vector<EffectPlayback> recentEffects();
 // Decodes a wave file's bytes as an effect would be, limits included; its length in frames, or
 // none when it cannot be played. For the fuzzer.
 std::optional<std::uint64_t> decodedFrames(const unsigned char* data, std::size_t size);
 
-// The mixer's music hook: renders the music into the output's buffer, which is silent before it.
+// The music device's callback: renders the music into the whole of its buffer.
 void renderMusicStream(void* udata, std::uint8_t* stream, int bytes);
 
 std::string loadSynth(const std::vector<std::string>& candidates, int rate);

@@ -319,7 +319,10 @@ void renderLocked(std::int16_t* out, int frames)
 void renderMusicStream(void*, std::uint8_t* stream, int bytes)
 {
     std::lock_guard lock(st.mutex);
-    if (st.held || !st.current) return;
+    if (st.held || !st.current) {
+        std::memset(stream, 0, std::size_t(bytes));
+        return;
+    }
     const int frames = bytes / int(kChannels * sizeof(std::int16_t));
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     renderLocked(out, frames);

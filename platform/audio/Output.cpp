@@ -16,6 +16,7 @@
 #include <chrono>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 namespace platform::audio {
 namespace {
@@ -23,6 +24,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512; // under 12 ms: a click is heard with it
+// The music has a device of its own: no click waits for its buffer, and a larger one wakes the
+// output a quarter as often.
+constexpr int kMusicBufferFrames = 2048;
 constexpr int kEffectChannel = 0;
 constexpr std::uint64_t kMaxEffectFrames = std::uint64_t(kMaxEffectSeconds) * kRate;
 
@@ -46,8 +50,11 @@ std::uint64_t recorded = 0;
 
 Mix_Chunk* current = nullptr;
 bool opened = false;
-bool suspended = false;  // the device is closed while nothing sounds; the rest stays ready
-SDL_AudioDeviceID device = 0;  // the mixer's, found by its status: the mixer does not tell
+// Each stream's device is closed while nothing sounds in it; the rest stays ready.
+bool effectsOpen = false;
+bool musicOpen = false;
+SDL_AudioDeviceID effectsDevice = 0;
+SDL_AudioDeviceID musicDevice = 0;
 constexpr SDL_AudioDeviceID kMaxDeviceId = 16;
 
 // Sees the effect's samples in the mixer callback, as they go into the device's buffer.
@@ -116,34 +123,73 @@ void quietAlsa()
         setHandler(quietAlsaError);
 }
 
-bool openDevice()
+bool openEffectsDevice()
 {
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0)
         return false;
-    // The mixer's is the one device open, and it plays at once.
-    device = 0;
-    for (SDL_AudioDeviceID id = 1; id <= kMaxDeviceId && !device; ++id)
-        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device = id;
+    // The mixer does not tell its device: it is the one of ours that plays and is not the music's.
+    effectsDevice = 0;
+    for (SDL_AudioDeviceID id = 1; id <= kMaxDeviceId && !effectsDevice; ++id)
+        if (id != musicDevice && SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) effectsDevice = id;
     return true;
 }
 
-// A sound server that went away leaves SDL's connection to it dead: only SDL's audio anew,
-// connecting again, can open a device on the server that has come back (or on another).
-bool reconnectDevice()
+void closeEffectsDevice()
 {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && openDevice();
-    SDL_TLSCleanup();
-    return ok;
-}
-
-void closeDevice()
-{
-    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     Mix_FreeChunk(current);
     current = nullptr;
     Mix_CloseAudio();
+    effectsDevice = 0;
+}
+
+void renderMusicDevice(void*, Uint8* stream, int bytes) { renderMusicStream(nullptr, stream, bytes); }
+
+bool openMusicDevice()
+{
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
+    want.samples = kMusicBufferFrames;
+    want.callback = renderMusicDevice;
+    // No format changes allowed: SDL converts for the device, the synthesizer renders at kRate.
+    musicDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!musicDevice) return false;
+    SDL_PauseAudioDevice(musicDevice, 0);
+    return true;
+}
+
+void closeMusicDevice()
+{
+    if (musicDevice) SDL_CloseAudioDevice(musicDevice);
+    musicDevice = 0;
+}
+
+bool& isOpen(AudioStream stream) { return stream == AudioStream::Music ? musicOpen : effectsOpen; }
+
+bool openDevice(AudioStream stream) { return stream == AudioStream::Music ? openMusicDevice() : openEffectsDevice(); }
+
+void closeDevice(AudioStream stream)
+{
+    if (stream == AudioStream::Music) closeMusicDevice();
+    else closeEffectsDevice();
+}
+
+// A sound server that went away leaves SDL's connection to it dead: only SDL's audio anew,
+// connecting again, can open a device on the server that has come back (or on another). The
+// other stream's device goes with it and is opened again too.
+bool reconnect(AudioStream stream)
+{
+    for (AudioStream s : {AudioStream::Effects, AudioStream::Music})
+        if (isOpen(s)) closeDevice(s);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    isOpen(stream) = true;
+    for (AudioStream s : {AudioStream::Effects, AudioStream::Music})
+        if (isOpen(s)) isOpen(s) = ok && openDevice(s);
+    SDL_TLSCleanup();
+    return isOpen(stream);
 }
 
 } // namespace
@@ -161,7 +207,7 @@ bool openOutput(AudioOutputFormat* out)
         return false;
     }
     // No format changes allowed: SDL converts for the device, the mixer always sees this one.
-    if (!openDevice()) {
+    if (!openEffectsDevice()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_TLSCleanup();
         return false;
@@ -171,48 +217,51 @@ bool openOutput(AudioOutputFormat* out)
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     *out = AudioOutputFormat{rate, channels, int(SDL_AUDIO_BITSIZE(format)), kBufferFrames};
-    Mix_HookMusic(renderMusicStream, nullptr);
     opened = true;
+    effectsOpen = true;
     return true;
 }
 
-void suspendOutput()
+void suspendOutput(AudioStream stream)
 {
-    if (!opened || suspended)
+    if (!opened || !isOpen(stream))
         return;
-    closeDevice();
-    suspended = true;
+    closeDevice(stream);
+    isOpen(stream) = false;
 }
 
-bool resumeOutput()
+bool resumeOutput(AudioStream stream)
 {
     if (!opened)
         return false;
-    if (!suspended)
+    if (isOpen(stream))
         return true;
-    if (!openDevice() && !reconnectDevice())
-        return false;
-    Mix_HookMusic(renderMusicStream, nullptr);
-    suspended = false;
-    return true;
+    if (openDevice(stream))
+        return isOpen(stream) = true;
+    return reconnect(stream);
 }
 
 bool outputLost()
 {
-    // The device stops for good when its server or card goes away; SDL then only feeds it silence.
-    return opened && !suspended && device && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING;
+    // A device stops for good when its server or card goes away; SDL then only feeds it silence.
+    const auto stopped = [](bool open, SDL_AudioDeviceID id) {
+        return open && id && SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING;
+    };
+    return opened && (stopped(effectsOpen, effectsDevice) || stopped(musicOpen, musicDevice));
 }
 
-bool outputBusy()
+bool outputBusy(AudioStream stream)
 {
-    if (!opened || suspended)
+    if (!opened)
         return false;
+    if (stream == AudioStream::Effects)
+        return effectsOpen && Mix_Playing(kEffectChannel);
     // A stopped tune still rings for a while (releases, reverb): that is sound too.
     static std::uint64_t heardBefore = 0;
     const std::uint64_t heard = musicFramesHeard();
     const bool ringing = heard != heardBefore;
     heardBefore = heard;
-    return ringing || Mix_Playing(kEffectChannel) || playing();
+    return ringing || playing();
 }
 
 void closeOutput()
@@ -220,9 +269,8 @@ void closeOutput()
     if (!opened)
         return;
     opened = false;
-    if (!suspended)
-        closeDevice();
-    suspended = false;
+    for (AudioStream s : {AudioStream::Effects, AudioStream::Music})
+        if (std::exchange(isOpen(s), false)) closeDevice(s);
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_TLSCleanup();
@@ -230,7 +278,7 @@ void closeOutput()
 
 void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback)
 {
-    if (!resumeOutput())
+    if (!resumeOutput(AudioStream::Effects))
         return;
     // Halting waits for the mixer callback, so the old samples are free to go after it.
     Mix_HaltChannel(kEffectChannel);
