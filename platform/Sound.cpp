@@ -221,7 +221,8 @@ private:
                 pending_.reset();
                 const std::string fallback = defaultSound_;
                 if (resume(effects)) {
-                    lost = false;
+                    // Connected again for the effect: the music waiting for a server goes on too.
+                    lost = lost && !resume(music);
                     lock.unlock();
                     audio->playEffect(request.number, request.path, fallback);
                     lock.lock();

@@ -24,9 +24,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512; // under 12 ms: a click is heard with it
-// The music has a device of its own: no click waits for its buffer, and a larger one wakes the
-// output a quarter as often.
-constexpr int kMusicBufferFrames = 2048;
+// The music has a device of its own: no click waits for its buffer, and a larger one (93 ms)
+// wakes the output an eighth as often; the tune starts and stops that much later, unheard as such.
+constexpr int kMusicBufferFrames = 4096;
 constexpr int kEffectChannel = 0;
 constexpr std::uint64_t kMaxEffectFrames = std::uint64_t(kMaxEffectSeconds) * kRate;
 
