@@ -4,9 +4,14 @@
 #include "platform/AudioModule.h"
 
 #include <cstddef>
+#include <mutex>
 #include <optional>
 
 namespace platform::audio {
+
+// Held while SDL's audio opens or closes a device, and while FluidSynth makes its settings, which
+// list SDL's audio devices: SDL's list must not change under that (the GUI thread makes them).
+std::mutex& sdlDevicesMutex();
 
 bool openOutput(AudioOutputFormat* format);
 void closeOutput();

@@ -212,6 +212,12 @@ bool sendDue(fluid_synth_t* s, Budget& budget, std::int64_t until, bool notes, b
     return true;
 }
 
+fluid_settings_t* newSettings()
+{
+    std::lock_guard devices(sdlDevicesMutex());
+    return new_fluid_settings();
+}
+
 void allNotesOff(fluid_synth_t* s)
 {
     for (int ch = 0; ch < kMidiChannels; ++ch) fluid_synth_all_notes_off(s, ch);
@@ -334,7 +340,7 @@ void renderMusicStream(void*, std::uint8_t* stream, int bytes)
 
 std::string defaultSoundFont()
 {
-    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_t* settings = newSettings();
     if (!settings) return {};
     char* value = nullptr;
     std::string path;
@@ -351,7 +357,7 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
         if (st.current && st.current->rate == rate) return st.current->font;
     }
     auto made = std::make_unique<Synth>();
-    made->settings = new_fluid_settings();
+    made->settings = newSettings();
     if (!made->settings) return {};
     fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
     // Every call is made under our own mutex: FluidSynth's own lock would only cost time.

@@ -194,8 +194,15 @@ bool reconnect(AudioStream stream)
 
 } // namespace
 
+std::mutex& sdlDevicesMutex()
+{
+    static std::mutex& mutex = *new std::mutex;  // never destroyed: the output may close at exit
+    return mutex;
+}
+
 bool openOutput(AudioOutputFormat* out)
 {
+    std::lock_guard devices(sdlDevicesMutex());
     // Nothing of SDL's or ALSA's reaches the terminal: what fails shows as no sound, or as our own error.
     SDL_LogSetOutputFunction(quietSdlLog, nullptr);
     quietAlsa();
@@ -224,6 +231,7 @@ bool openOutput(AudioOutputFormat* out)
 
 void suspendOutput(AudioStream stream)
 {
+    std::lock_guard devices(sdlDevicesMutex());
     if (!opened || !isOpen(stream))
         return;
     closeDevice(stream);
@@ -232,6 +240,7 @@ void suspendOutput(AudioStream stream)
 
 bool resumeOutput(AudioStream stream)
 {
+    std::lock_guard devices(sdlDevicesMutex());
     if (!opened)
         return false;
     if (isOpen(stream))
@@ -266,6 +275,7 @@ bool outputBusy(AudioStream stream)
 
 void closeOutput()
 {
+    std::lock_guard devices(sdlDevicesMutex());
     if (!opened)
         return;
     opened = false;
