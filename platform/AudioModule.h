@@ -4,6 +4,7 @@
 // loads it once the splash is on screen, so that start-up never pays for those
 // libraries and the dozens they bring. Its one entry point hands back this table.
 #include "platform/MidiFile.h"
+#include "platform/MusicBudget.h"
 #include "platform/Sound.h"
 
 #include <cstdint>
@@ -13,24 +14,31 @@
 
 namespace platform {
 
-inline constexpr int kAudioModuleVersion = 3;
+inline constexpr int kAudioModuleVersion = 5;
 inline constexpr const char* kAudioModuleEntry = "talvero_audio_module";
 inline constexpr const char* kAudioModuleFile = "libtalvero_audio.so";
+
+enum class AudioStream { Effects, Music };
 
 struct AudioModule {
     int version;
 
     // --- The output, from the effect player's worker thread only ---
-    // Opens SDL audio and the mixer on the desktop's default device; false when there is none.
+    // Opens SDL audio and the effects' device on the desktop's default device; false when there is none.
     bool (*openOutput)(AudioOutputFormat* format);
-    // Stops the music stream and the effect, closes everything openOutput opened.
+    // Stops the music and the effect, closes everything openOutput and resumeOutput opened.
     void (*closeOutput)();
-    // While nothing sounds: closes the device but keeps the rest, so that no thread wakes for
-    // buffers of silence. resumeOutput opens it again in the same format; false if it cannot.
-    void (*suspendOutput)();
-    bool (*resumeOutput)();
-    // Whether an effect or the music is sounding (or about to).
-    bool (*outputBusy)();
+    // Each stream has a device of its own, the music's with a larger buffer. While nothing sounds
+    // in a stream its device is closed, so that no thread wakes for buffers of silence;
+    // resumeOutput opens it again in the same format (connecting to the sound server again when
+    // the old connection is dead), false if it cannot. The music's is closed at first.
+    void (*suspendOutput)(AudioStream stream);
+    bool (*resumeOutput)(AudioStream stream);
+    // Whether an open device has stopped for good (its sound server went away): suspend both,
+    // and resume when the sound is wanted again.
+    bool (*outputLost)();
+    // Whether the stream sounds (or is about to): the effect; the music playing or still ringing.
+    bool (*outputBusy)(AudioStream stream);
     // Cuts off the effect sounding now, then decodes `path` (or `fallback` when
     // `path` cannot be played) and starts it. Every call is recorded for recentEffects.
     void (*playEffect)(std::uint64_t request, const std::string& path, const std::string& fallback);
@@ -64,6 +72,8 @@ struct AudioModule {
     std::uint64_t (*musicFramesHeard)();
     // Drops the synthesizer and its sound font (the next loadSynth loads again).
     void (*unloadSynth)();
+    // The sequencer's counts (MusicBudget.h); `reset` starts them again.
+    MusicStats (*musicStats)(bool reset);
 };
 
 // Null when the module or the libraries it needs cannot be loaded: the program then has no sound.

@@ -173,4 +173,10 @@ std::uint64_t musicFramesHeard()
     return audio ? audio->musicFramesHeard() : 0;
 }
 
+MusicStats musicStats(bool reset)
+{
+    const AudioModule* audio = audioModule();
+    return audio ? audio->musicStats(reset) : MusicStats{};
+}
+
 } // namespace platform

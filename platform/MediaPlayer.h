@@ -2,6 +2,7 @@
 // The media player: one MIDI track at a time, synthesized with the system's
 // General MIDI sound font and mixed into the program's one audio output.
 #include "platform/Exceptions.h"
+#include "platform/MusicBudget.h"
 #include "platform/Object.h"
 #include "platform/Timer.h"
 
@@ -82,5 +83,7 @@ void skipMusic(int frames);
 // Frames of music the output has taken, and how many of them were not silent.
 std::uint64_t musicFramesOut();
 std::uint64_t musicFramesHeard();
+// The sequencer's counts since they were last reset; `reset` starts them again.
+MusicStats musicStats(bool reset = false);
 
 } // namespace platform

@@ -183,8 +183,10 @@ MidiSong parseMidi(const std::vector<std::uint8_t>& bytes, const std::string& pa
     MidiSong song;
     song.division = int(division);
     song.lengthTicks = c.length;
-    std::stable_sort(c.events.begin(), c.events.end(),
-                     [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; });
+    // One track, or tracks that start together, are in order already: the sort would double the parse.
+    const auto byTick = [](const MidiEvent& a, const MidiEvent& b) { return a.tick < b.tick; };
+    if (!std::is_sorted(c.events.begin(), c.events.end(), byTick))
+        std::stable_sort(c.events.begin(), c.events.end(), byTick);
     std::stable_sort(c.tempos.begin(), c.tempos.end(),
                      [](const MidiTempo& a, const MidiTempo& b) { return a.tick < b.tick; });
     song.tempos.push_back({0, kDefaultTempo, 0});

@@ -16,19 +16,18 @@ constexpr float kReleaseStep = 1.0f / 2205;
 
 } // namespace
 
-void MixLimiter::limit(const std::int16_t* music, std::int16_t* effect, int frames, int channels)
+void MixLimiter::limitUnder(int musicPeak, std::int16_t* effect, int frames, int channels)
 {
     if (frames <= 0 || channels <= 0) return;
+    const int room = std::max(0, kCeiling - musicPeak);
     std::vector<float> gain(std::size_t(frames), 1.0f);
     bool over = false;
     for (int f = 0; f < frames; ++f) {
         int loudest = 0;
-        for (int c = 0; c < channels; ++c) {
-            const int i = f * channels + c;
-            loudest = std::max(loudest, std::abs(int(music[i]) + int(effect[i])));
-        }
-        if (loudest > kCeiling) {
-            gain[std::size_t(f)] = float(kCeiling) / float(loudest);
+        for (int c = 0; c < channels; ++c)
+            loudest = std::max(loudest, std::abs(int(effect[f * channels + c])));
+        if (loudest > room) {
+            gain[std::size_t(f)] = float(room) / float(loudest);
             over = true;
         }
     }
@@ -39,9 +38,8 @@ void MixLimiter::limit(const std::int16_t* music, std::int16_t* effect, int fram
     for (int f = 0; f < frames; ++f) {
         gain_ = std::min(gain[std::size_t(f)], gain_ + kReleaseStep);
         for (int c = 0; c < channels; ++c) {
-            const int i = f * channels + c;
-            const float sum = gain_ * float(int(music[i]) + int(effect[i]));
-            effect[i] = std::int16_t(std::clamp(std::lround(sum) - long(music[i]), -32768L, 32767L));
+            std::int16_t& v = effect[f * channels + c];
+            v = std::int16_t(std::lround(gain_ * float(v)));
         }
     }
     gain_ = std::min(gain_, 1.0f);

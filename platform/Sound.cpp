@@ -16,8 +16,10 @@ namespace {
 // An open device wakes its thread for every buffer, silence included; after this long with
 // nothing sounding it is closed, and opened again (a few milliseconds) by the next sound.
 constexpr std::chrono::milliseconds kQuietBeforeSuspend{2000};
-// How often a sounding output is looked at to see whether it has gone quiet.
+// How often a sounding output is looked at to see whether it has gone quiet, or lost.
 constexpr auto kQuietPoll = std::chrono::milliseconds(250);
+// While the music plays on an output whose sound server went away: how often to try again.
+constexpr auto kReconnectPeriod = std::chrono::milliseconds(500);
 
 class Player {
 public:
@@ -178,54 +180,96 @@ private:
         format_ = format;
         state_ = AudioOutputState::Ready;
         cv_.notify_all();
-        bool suspended = false;
-        auto quietSince = std::chrono::steady_clock::now();
+        // Each stream's device: open, and since when nothing has sounded in it.
+        struct Stream {
+            AudioStream kind;
+            bool open;
+            std::chrono::steady_clock::time_point quietSince;
+        };
+        Stream effects{AudioStream::Effects, true, std::chrono::steady_clock::now()};
+        Stream music{AudioStream::Music, false, {}};
+        bool lost = false;  // both closed because a device went away under the music
         const auto asked = [this] { return stopping_ || pending_ || wake_; };
+        // Opens a stream's device if it is closed; false if it cannot be opened.
+        const auto resume = [&](Stream& s) {
+            if (!s.open) {
+                lock.unlock();
+                s.open = audio->resumeOutput(s.kind);
+                lock.lock();
+            }
+            s.quietSince = std::chrono::steady_clock::now();
+            return s.open;
+        };
+        const auto publish = [&] { suspended_ = !effects.open && !music.open; };
         for (;;) {
-            // A suspended output sleeps until asked for; a live one looks now and then for quiet.
-            if (suspended)
+            // With both devices closed the thread sleeps until asked for; else it looks now and
+            // then for quiet, for a lost device, or (lost) for a server come back.
+            if (lost)
+                cv_.wait_for(lock, kReconnectPeriod, asked);
+            else if (!effects.open && !music.open)
                 cv_.wait(lock, asked);
             else
                 cv_.wait_for(lock, kQuietPoll, asked);
             if (stopping_)
                 break;
-            if (pending_ || wake_) {
+            if (wake_) {
                 wake_ = false;
-                if (suspended) {
-                    lock.unlock();
-                    suspended = !audio->resumeOutput();
-                    lock.lock();
-                    suspended_ = suspended;
-                }
-                quietSince = std::chrono::steady_clock::now();
+                lost = !resume(music) && lost;
             }
             if (pending_) {
                 const Request request = std::move(*pending_);
                 pending_.reset();
                 const std::string fallback = defaultSound_;
-                lock.unlock();
-                if (!suspended)
+                if (resume(effects)) {
+                    // Connected again for the effect: the music waiting for a server goes on too.
+                    lost = lost && !resume(music);
+                    lock.unlock();
                     audio->playEffect(request.number, request.path, fallback);
-                lock.lock();
-                quietSince = std::chrono::steady_clock::now();
+                    lock.lock();
+                    effects.quietSince = std::chrono::steady_clock::now();
+                }
+                publish();
                 continue;
             }
-            if (suspended)
-                continue;
             lock.unlock();
-            const bool busy = audio->outputBusy();
+            const bool playing = audio->playing();
             lock.lock();
-            const auto now = std::chrono::steady_clock::now();
-            if (busy)
-                quietSince = now;
-            else if (now - quietSince >= quietBeforeSuspend_ && !asked()) {
-                // Asked for meanwhile: the next pass sees it and resumes.
-                lock.unlock();
-                audio->suspendOutput();
-                lock.lock();
-                suspended = true;
+            if (lost) {
+                // The music waits where it was for a server to come back; once stopped, it needs none.
+                lost = playing && !resume(music);
+                publish();
+                continue;
             }
-            suspended_ = suspended;
+            lock.unlock();
+            const bool gone = audio->outputLost();
+            if (gone) {
+                audio->suspendOutput(AudioStream::Effects);
+                audio->suspendOutput(AudioStream::Music);
+            }
+            lock.lock();
+            if (gone) {
+                effects.open = music.open = false;
+                lost = playing;
+                publish();
+                continue;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            for (Stream* s : {&effects, &music}) {
+                if (!s->open) continue;
+                lock.unlock();
+                const bool busy = audio->outputBusy(s->kind);
+                lock.lock();
+                if (busy)
+                    s->quietSince = now;
+                else if (now - s->quietSince >= quietBeforeSuspend_ && !asked()) {
+                    // Asked for meanwhile: the next pass sees it and resumes.
+                    lock.unlock();
+                    audio->suspendOutput(s->kind);
+                    lock.lock();
+                    s->open = false;
+                }
+            }
+            publish();
         }
         lock.unlock();
         audio->closeOutput();

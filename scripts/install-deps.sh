@@ -29,8 +29,12 @@ test  desktop-file-utils appstream dpkg-dev lintian   # checks of the installed 
 test  xdg-user-dirs                       # the launcher finds the user's pictures folder with it
 test  qt6-wayland                         # a Wayland desktop's Qt, for the check that the program still picks X
 test  clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
+test  fluidsynth                          # the reference of the music's CPU (scripts/measure.sh)
 LIST
 )
+# Installed without what they recommend: fluidsynth's would bring a 141 MB sound font that takes
+# over the system's General MIDI default from timgm6mb, and the program's tunes with it.
+no_recommends=(fluidsynth)
 
 packages=()
 while read -r set_name rest; do
@@ -60,6 +64,13 @@ fi
 echo "install-deps: installing ${missing[*]}"
 apt_env=(env DEBIAN_FRONTEND=noninteractive)
 "${as_root[@]}" "${apt_env[@]}" apt-get -qq update </dev/null
-"${as_root[@]}" "${apt_env[@]}" apt-get -q -y \
-  -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
-  install "${missing[@]}" </dev/null
+install=() bare=()
+for p in "${missing[@]}"; do
+  if [[ " ${no_recommends[*]} " == *" $p "* ]]; then bare+=("$p"); else install+=("$p"); fi
+done
+apt_install() {
+  "${as_root[@]}" "${apt_env[@]}" apt-get -q -y \
+    -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold "$@" </dev/null
+}
+((${#install[@]} == 0)) || apt_install install "${install[@]}"
+((${#bare[@]} == 0)) || apt_install install --no-install-recommends "${bare[@]}"

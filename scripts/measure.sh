@@ -8,7 +8,9 @@
 #   memory     VmRSS with the device open, 2 s after the double-click
 #   idle CPU   utime+stime over IDLE_SECONDS with the device open, as % of one core;
 #   music      the same CPU and VmRSS while a tune plays (chosen in the dialog "Som"), for each
-#              of MUSIC_TRACKS
+#              of MUSIC_TRACKS, with the wake-ups a second of all threads; beside it FluidSynth's
+#              own render of the tune to a file with the same sound font, reverb and chorus
+#              (fluidsynth -ni -F out.wav -r 44100): its CPU over the tune's length
 #              the bare window runs a 10 ms repeating timer for this one; and for the GUI
 #              thread alone its CPU and its wake-ups a second (context switches), beside
 #              those of all threads
@@ -149,6 +151,20 @@ rss_bare_tick=$(rss_kb "$pid")
 read -r cpu_bare _ wake_bare _ < <(idle_threads "$pid" "$idle_seconds")
 stop "$pid"
 
+# The sound font the program plays with: FluidSynth's own setting, else the system's General MIDI one.
+sound_font=/usr/share/sounds/sf2/default-GM.sf2
+# FluidSynth's command line rendering sons/music$1.mid to a file: its CPU as % of one core over the
+# length of what it rendered (the tune and its tail).
+reference_music() {
+  local wav=$scratch/reference.wav TIMEFORMAT='%3U %3S' user sys
+  command -v fluidsynth >/dev/null && [[ -r $sound_font ]] || { echo n/a; return; }
+  { time fluidsynth -ni -q -F "$wav" -r 44100 "$sound_font" "$scratch/data/sons/music$1.mid" >/dev/null 2>&1; } \
+    2>"$scratch/reference.time"
+  read -r user sys <"$scratch/reference.time"
+  awk -v u="$user" -v s="$sys" -v bytes="$(stat -c %s "$wav")" \
+    'BEGIN {printf "%.2f\n", 100 * (u + s) / ((bytes - 44) / 4 / 44100)}'
+}
+
 # With the device open: "Som - Ligar", the track's radio item, "&OK"; then CPU and memory as it plays.
 music_rows=()
 play_tracks() {
@@ -161,7 +177,8 @@ play_tracks() {
     x xdotool mousemove --window "$dialog" 206 34 click 1
     sleep 2
     [[ -z $(visible '^Som$') ]] || die "the dialog Som did not close on OK (music $track)"
-    music_rows+=("music$track $(rss_kb "$pid") $(idle_threads "$pid" "$idle_seconds" | cut -d' ' -f1)")
+    read -r cpu _ _ wakeups < <(idle_threads "$pid" "$idle_seconds")
+    music_rows+=("music$track $(rss_kb "$pid") $cpu $wakeups $(reference_music "$track")")
   done
 }
 
@@ -206,10 +223,11 @@ printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, device closed, %" "$cpu_closed"
 printf '%-34s %12s %12s   %-22s %s\n' "  all threads, wake-ups a second" "$wake_closed" "-" \
   "none" "$(verdict "$wake_closed" "$wake_closed < 0.05")"
 for row in "${music_rows[@]}"; do
-  read -r name rss cpu <<<"$row"
+  read -r name rss cpu wakeups reference <<<"$row"
   printf '%-34s %12s %12s   %-22s %s\n' "resident memory, $name playing, MB" "$(mb "$rss")" "$rb" "" ""
-  printf '%-34s %12s %12s   %-22s %s\n' "CPU, $name playing, % of one core" "$cpu" "$cpu_bare" \
-    "< 3 %" "$(verdict "$cpu" "$cpu < 3")"
+  printf '%-34s %12s %12s   %-22s %s\n' "CPU, $name playing, % of one core" "$cpu" "$reference" \
+    "<= 1.3 x fluidsynth -F" "$(verdict "$reference" "$cpu <= 1.3 * $reference")"
+  printf '%-34s %12s %12s\n' "  all threads, wake-ups a second" "$wakeups" "-"
 done
 echo
 runs_of() { awk -v p="$2" -v m="$3" '$2 == p && ($1 == "warmup" || $1 == "run") {
@@ -224,4 +242,5 @@ else
   echo "bare_window start-up runs, ms: $(runs_of "$scratch/start" A map)"
 fi
 echo "bare_window with the 10 ms timer: VmRSS $(mb "$rss_bare_tick") MB; idle CPU is measured with the timer on."
+echo "Music rows beside: fluidsynth -ni -F out.wav -r 44100 $sound_font <tune>, CPU over the rendered length."
 echo "Xvfb 1024x768x24, SDL_AUDIODRIVER=$SDL_AUDIODRIVER${PULSE_SERVER:+ (a private PulseAudio server, null sink)}, device open for memory and CPU; ${idle_seconds} s CPU window."

@@ -134,12 +134,15 @@ TEST_F(MusicLoudness, EachTuneLiesUnderTheClickAndTheFourTogether)
     EXPECT_LE(loudest - quietest, 4.0);
 }
 
-// The mixer adds an effect's samples to the music's and clips the sum; the limiter keeps the sum
+// The server adds an effect's samples to the music's and clips the sum; the limiter keeps the sum
 // under its ceiling wherever in the first minute an effect starts, buffer by buffer as the output
-// mixes, and leaves the effect as it is where nothing would clip.
+// plays it, knowing only the music's loudest sample over its last buffers, as the output does;
+// where even that worst case stays under the ceiling, the effect is left as it is.
 TEST_F(MusicLoudness, AnEffectOverATuneIsNotClipped)
 {
     constexpr int kBuffer = 512;
+    // What the output's watch of the music spans: four of its buffers, around the effect's own.
+    constexpr std::size_t kMusicBefore = 3 * 4096, kMusicAfter = 4096;
     constexpr std::size_t kEvery = kRate / 10;
     for (const char* name : {"bleep.wav", "bleep1.wav", "bleep2.wav", "inicio.wav", "pikachu.wav"}) {
         std::vector<std::int16_t> effect;
@@ -147,24 +150,37 @@ TEST_F(MusicLoudness, AnEffectOverATuneIsNotClipped)
         const std::size_t frames = effect.size() / 2;
         ASSERT_GT(frames, std::size_t(kBuffer)) << name;
         for (std::size_t t = 0; t < tunes.size(); ++t) {
+            const std::vector<std::int16_t>& tune = tunes[t];
+            const auto peakAround = [&](std::size_t frame) {
+                const std::size_t from = 2 * (frame > kMusicBefore ? frame - kMusicBefore : 0);
+                const std::size_t to = std::min(tune.size(), 2 * (frame + kMusicAfter));
+                int peak = 0;
+                for (std::size_t i = from; i < to; ++i) peak = std::max(peak, std::abs(int(tune[i])));
+                return peak;
+            };
             int wouldClip = 0, loudest = 0;
             double deepest = 1;
-            for (std::size_t at = 0; 2 * (at + frames) <= tunes[t].size(); at += kEvery) {
-                const std::int16_t* music = tunes[t].data() + 2 * at;
+            for (std::size_t at = 0; 2 * (at + frames) <= tune.size(); at += kEvery) {
+                const std::int16_t* music = tune.data() + 2 * at;
                 std::vector<std::int16_t> mixed = effect;
                 MixLimiter limiter;
-                for (std::size_t f = 0; f < frames; f += kBuffer)
-                    limiter.limit(music + 2 * f, mixed.data() + 2 * f, int(std::min<std::size_t>(kBuffer, frames - f)), 2);
-                bool clips = false, overCeiling = false;
+                bool worstCaseOver = false;
+                for (std::size_t f = 0; f < frames; f += kBuffer) {
+                    const int n = int(std::min<std::size_t>(kBuffer, frames - f));
+                    const int musicPeak = peakAround(at + f);
+                    for (int i = 0; i < 2 * n; ++i)
+                        worstCaseOver |= musicPeak + std::abs(int(effect[2 * f + std::size_t(i)])) > MixLimiter::kCeiling;
+                    limiter.limitUnder(musicPeak, mixed.data() + 2 * f, n, 2);
+                }
+                bool clips = false;
                 for (std::size_t i = 0; i < mixed.size(); ++i) {
                     const int before = music[i] + effect[i], after = music[i] + mixed[i];
                     clips |= std::abs(before) > 32767;
-                    overCeiling |= std::abs(before) > MixLimiter::kCeiling;
                     loudest = std::max(loudest, std::abs(after));
                     if (std::abs(before) > MixLimiter::kCeiling) deepest = std::min(deepest, double(after) / before);
                 }
                 wouldClip += clips;
-                if (!overCeiling) {
+                if (!worstCaseOver) {
                     EXPECT_EQ(mixed, effect) << name << " at frame " << at << " of music" << t + 1;
                 }
             }
@@ -188,13 +204,13 @@ TEST(MixLimiter, LeavesAQuietSumAloneAndBendsALoudOneUnderTheCeiling)
     }
     MixLimiter quiet;
     std::vector<std::int16_t> untouched = effect;
-    quiet.limit(music.data(), untouched.data(), kFrames, 2);
+    quiet.limitUnder(8000, untouched.data(), kFrames, 2);
     EXPECT_EQ(untouched, effect);
 
     for (std::int16_t& v : music) v = std::int16_t(v * 2);  // now 36000 at the crest
     MixLimiter loud;
     std::vector<std::int16_t> bent = effect;
-    for (int f = 0; f < kFrames; f += 512) loud.limit(music.data() + 2 * f, bent.data() + 2 * f, 512, 2);
+    for (int f = 0; f < kFrames; f += 512) loud.limitUnder(16000, bent.data() + 2 * f, 512, 2);
     int peak = 0, step = 0;
     for (std::size_t i = 0; i < bent.size(); ++i) {
         peak = std::max(peak, std::abs(music[i] + bent[i]));

@@ -7,6 +7,7 @@
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 
+#include "support/CostlyTunes.h"
 #include "support/ProgramFixture.h"
 
 #include <QAbstractButton>
@@ -218,6 +219,41 @@ TEST_F(MusicTest, TheWatcherSleepsUntilATrackOpensThenTicksOnItsOwnGrid)
     advance(kWatcherPeriodMs);
     EXPECT_EQ(player().Position(), 0);
 }
+
+struct ShortTune {
+    const char* name;
+    int notes;
+};
+void PrintTo(const ShortTune& t, std::ostream* os) { *os << t.name; }
+
+class TuneWithinABuffer : public MusicTest, public ::testing::WithParamInterface<ShortTune> {};
+
+// A tune one tick long ends within a buffer; the watcher starts it again at most once a period,
+// and however many notes it holds, no buffer spends more than its budget on them.
+TEST_P(TuneWithinABuffer, TheWatcherRestartsItOnceAPeriodAndEachBufferKeepsToItsBudget)
+{
+    const costlytunes::Bytes tune = costlytunes::noteFlood(GetParam().notes, 1);
+    writeFile("sons/music1.mid", std::string(tune.begin(), tune.end()));
+    openDevice();
+    chooseAndConfirm(1);
+    musicStats(true);  // the first start was the confirmation's
+    constexpr int kSeconds = 3;
+    constexpr double kBufferMs = 1000.0 * kMusicBudgetFrames / kRate;
+    for (double ms = 0; ms < kSeconds * 1000; ms += kBufferMs) {
+        renderMusic(kMusicBudgetFrames);
+        ASSERT_LE(musicStats().peakWork, kMusicEventWorkPerBuffer);
+        advance(kBufferMs);
+    }
+    // Shorter than a sixteenth, its length is 0: the watcher finds it at its end every period.
+    EXPECT_EQ(player().Length(), 0);
+    const MusicStats stats = musicStats();
+    EXPECT_LE(stats.starts, std::uint64_t(kSeconds) + 1) << "peak work " << stats.peakWork;
+    EXPECT_GE(stats.starts, std::uint64_t(kSeconds) - 1) << "peak work " << stats.peakWork;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunes, TuneWithinABuffer,
+                         ::testing::Values(ShortTune{"a_hundred_note_ons", 100}, ShortTune{"500k_note_ons", 500000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MusicTest, AChoiceThenCancelledKeepsThePlayingTrackLooping)
 {

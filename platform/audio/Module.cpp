@@ -16,6 +16,7 @@ extern "C" __attribute__((visibility("default"))) const AudioModule* talvero_aud
         .closeOutput = audio::closeOutput,
         .suspendOutput = audio::suspendOutput,
         .resumeOutput = audio::resumeOutput,
+        .outputLost = audio::outputLost,
         .outputBusy = audio::outputBusy,
         .playEffect = audio::playEffect,
         .recentEffects = audio::recentEffects,
@@ -33,6 +34,7 @@ extern "C" __attribute__((visibility("default"))) const AudioModule* talvero_aud
         .musicFramesOut = audio::musicFramesOut,
         .musicFramesHeard = audio::musicFramesHeard,
         .unloadSynth = audio::unloadSynth,
+        .musicStats = audio::musicStats,
     };
     return &table;
 }

@@ -4,22 +4,28 @@
 #include "platform/AudioModule.h"
 
 #include <cstddef>
+#include <mutex>
 #include <optional>
 
 namespace platform::audio {
 
+// Held while SDL's audio opens or closes a device, and while FluidSynth makes its settings, which
+// list SDL's audio devices: SDL's list must not change under that (the GUI thread makes them).
+std::mutex& sdlDevicesMutex();
+
 bool openOutput(AudioOutputFormat* format);
 void closeOutput();
-void suspendOutput();
-bool resumeOutput();
-bool outputBusy();
+void suspendOutput(AudioStream stream);
+bool resumeOutput(AudioStream stream);
+bool outputLost();
+bool outputBusy(AudioStream stream);
 void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback);
 std::vector<EffectPlayback> recentEffects();
 // Decodes a wave file's bytes as an effect would be, limits included; its length in frames, or
 // none when it cannot be played. For the fuzzer.
 std::optional<std::uint64_t> decodedFrames(const unsigned char* data, std::size_t size);
 
-// The mixer's music hook: renders the music into the output's buffer, which is silent before it.
+// The music device's callback: renders the music into the whole of its buffer.
 void renderMusicStream(void* udata, std::uint8_t* stream, int bytes);
 
 std::string loadSynth(const std::vector<std::string>& candidates, int rate);
@@ -36,5 +42,6 @@ void renderMusic(std::int16_t* out, int frames);
 void skipMusic(int frames);
 std::uint64_t musicFramesOut();
 std::uint64_t musicFramesHeard();
+MusicStats musicStats(bool reset);
 
 } // namespace platform::audio

@@ -3,10 +3,16 @@
 // frame it was timed at, so the position follows what was heard, and a test
 // renders a whole tune in a moment without a device.
 //
-// Threads: the GUI thread opens, plays, stops and seeks; the output's callback
-// (or a test) renders. One mutex guards all the state and every synthesizer
-// call. The GUI thread holds it only for short steps; the slow ones (loading
-// the sound font, freeing an old track) run outside it.
+// Threads: the GUI thread opens, plays, stops, seeks and reads the position; the
+// output's callback (or a test) renders. They meet only in a mailbox held for a
+// few copies: the GUI leaves what it wants there, the renderer takes it at the
+// start of a buffer and leaves where it is at the end. So the GUI thread never
+// waits for the synthesizer, however costly a buffer is. Only a change of the
+// synthesizer itself (loading, unloading) waits for the buffer being rendered.
+//
+// Each buffer has a budget of event work (kMusicEventWorkPerBuffer): what is due
+// beyond it waits for the next buffer, and the song waits with it. A costly tune
+// sounds late; no buffer costs more than its budget and the synthesizer's voices.
 #include "platform/audio/Module.h"
 
 #include <fluidsynth.h>
@@ -16,6 +22,8 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace platform::audio {
 namespace {
@@ -26,6 +34,13 @@ constexpr int kMidiChannels = 16;
 // tunes sit some 10 to 14 dB under the loudest part of the click effects, heard over them
 // without covering them, their peaks under full scale. Each song may set its own level on top.
 constexpr double kMusicGain = 0.8;
+constexpr int kSysexWork = kMusicSysexWork;
+constexpr int kChannelModeWork = kMusicChannelModeWork;
+// Events merely passed over (notes while skipping, resets that a later one makes moot) cost
+// nearly nothing, but are counted too: this many per unit of work.
+constexpr int kScansPerWork = 64;
+// How far past a reset we look for the same reset again, among the events due with it.
+constexpr std::size_t kResetLookAhead = 64;
 
 struct Synth {
     fluid_settings_t* settings = nullptr;
@@ -40,8 +55,40 @@ struct Synth {
     }
 };
 
-// Lives as long as the process: at exit the output's thread may still render
-// while static objects are destroyed.
+// What the GUI asked for since the renderer last looked; each field the latest wish.
+struct Command {
+    bool newSong = false;
+    std::shared_ptr<const MidiSong> song;
+    std::optional<std::int64_t> position;
+    std::optional<bool> playing;
+    bool notesOff = false;
+};
+
+struct Where {
+    std::int64_t position = 0;
+    bool playing = false;
+};
+
+struct Mailbox {
+    std::mutex mutex;
+    Command pending;
+    Where published;                        // as the renderer last left it
+    std::shared_ptr<const MidiSong> song;   // the GUI's track, taken up or not
+    bool synthReady = false;
+
+    // Where the music is once the renderer has done what is pending.
+    Where viewLocked() const
+    {
+        Where w = published;
+        if (pending.newSong) w = {};
+        if (pending.position) w.position = *pending.position;
+        if (pending.playing) w.playing = *pending.playing;
+        return w;
+    }
+};
+
+// The renderer's own state. Lives as long as the process: at exit the output's
+// thread may still render while static objects are destroyed.
 struct State {
     std::mutex mutex;
     std::unique_ptr<Synth> current;
@@ -50,12 +97,40 @@ struct State {
     std::int64_t position = 0;     // frames into the song
     bool isPlaying = false;
     bool chase = true;             // before playing on: reset the synthesizer, replay the settings up to here
+    bool chaseStarted = false;
     bool held = false;
     std::int64_t quietFrames = 0;  // rendered with no voice since the music stopped
     std::atomic<std::uint64_t> framesOut{0};
     std::atomic<std::uint64_t> framesHeard{0};
+    MusicStats stats;
 };
 State& st = *new State;
+Mailbox& mail = *new Mailbox;
+
+// What one render may still spend.
+struct Budget {
+    int work;
+    int scans;
+    int spent = 0;
+    explicit Budget(int frames)
+        : work(std::max(kSysexWork, int(std::int64_t(kMusicEventWorkPerBuffer) * frames / kMusicBudgetFrames))),
+          scans(work * kScansPerWork)
+    {
+    }
+    bool scan()
+    {
+        if (scans == 0) return false;
+        --scans;
+        return true;
+    }
+    bool take(int w)
+    {
+        if (work < w) return false;
+        work -= w;
+        spent += w;
+        return true;
+    }
+};
 
 void send(fluid_synth_t* s, const MidiSong& m, const MidiEvent& e)
 {
@@ -78,10 +153,73 @@ void send(fluid_synth_t* s, const MidiSong& m, const MidiEvent& e)
     }
 }
 
+int workOf(const MidiEvent& e)
+{
+    if (e.status == 0xF0) return kSysexWork;
+    if ((e.status & 0xF0) == 0xB0 && e.data1 >= 120) return kChannelModeWork;
+    return 1;
+}
+
 bool isNote(const MidiEvent& e)
 {
     const int kind = e.status & 0xF0;
     return kind == 0x80 || kind == 0x90 || kind == 0xA0;
+}
+
+// GM System On / Off, GM2 On, GS Reset, XG System On: each sets the whole synthesizer anew.
+bool isReset(const MidiSong& m, const MidiEvent& e)
+{
+    if (e.status != 0xF0) return false;
+    const std::uint8_t* p = m.sysex.data() + e.sysexOffset;
+    const std::uint32_t n = e.sysexLength;
+    if (n == 4 && p[0] == 0x7E && p[2] == 0x09 && p[3] >= 1 && p[3] <= 3) return true;
+    if (n == 9 && p[0] == 0x41 && p[2] == 0x42 && p[3] == 0x12 && p[4] == 0x40 && p[5] == 0 && p[6] == 0x7F) return true;
+    return n == 7 && p[0] == 0x43 && (p[1] & 0xF0) == 0x10 && p[2] == 0x4C && p[3] == 0 && p[4] == 0 && p[5] == 0x7E &&
+           p[6] == 0;
+}
+
+// A reset that the same reset repeats among the resets right after it, due by `until`: sending
+// only the later one leaves the synthesizer as sending both would.
+bool moot(const MidiSong& m, std::size_t i, std::int64_t until)
+{
+    const MidiEvent& e = m.events[i];
+    if (!isReset(m, e)) return false;
+    const std::size_t last = std::min(m.events.size(), i + 1 + kResetLookAhead);
+    for (std::size_t j = i + 1; j < last; ++j) {
+        const MidiEvent& f = m.events[j];
+        if (f.frame > until || !isReset(m, f)) return false;
+        if (f.sysexLength == e.sysexLength &&
+            std::memcmp(m.sysex.data() + f.sysexOffset, m.sysex.data() + e.sysexOffset, e.sysexLength) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Sends the events due by `until` (all of them, or all but the notes), within the budget;
+// false when some are left for the next buffer.
+bool sendDue(fluid_synth_t* s, Budget& budget, std::int64_t until, bool notes, bool inclusive)
+{
+    const MidiSong& m = *st.song;
+    for (; st.nextEvent < m.events.size(); ++st.nextEvent) {
+        const MidiEvent& e = m.events[st.nextEvent];
+        if (inclusive ? e.frame > until : e.frame >= until) return true;
+        if (!budget.scan()) return false;
+        if (!notes && isNote(e)) continue;
+        if (moot(m, st.nextEvent, inclusive ? until : until - 1)) {
+            ++st.stats.eventsCoalesced;
+            continue;
+        }
+        if (!budget.take(workOf(e))) return false;
+        send(s, m, e);
+        ++st.stats.eventsSent;
+    }
+    return true;
+}
+
+fluid_settings_t* newSettings()
+{
+    std::lock_guard devices(sdlDevicesMutex());
+    return new_fluid_settings();
 }
 
 void allNotesOff(fluid_synth_t* s)
@@ -89,37 +227,84 @@ void allNotesOff(fluid_synth_t* s)
     for (int ch = 0; ch < kMidiChannels; ++ch) fluid_synth_all_notes_off(s, ch);
 }
 
-// Settings as at power-on, then every setting the song made before the position.
-void chaseLocked(fluid_synth_t* s)
+// Settings as at power-on, then every setting the song made before the position; false while
+// some are left for the next buffer.
+bool chaseLocked(fluid_synth_t* s, Budget& budget)
 {
-    fluid_synth_system_reset(s);
-    st.nextEvent = 0;
-    while (st.nextEvent < st.song->events.size() && st.song->events[st.nextEvent].frame < st.position) {
-        const MidiEvent& e = st.song->events[st.nextEvent++];
-        if (!isNote(e)) send(s, *st.song, e);
+    if (!st.chaseStarted) {
+        budget.take(kSysexWork);
+        fluid_synth_system_reset(s);
+        st.nextEvent = 0;
+        st.chaseStarted = true;
     }
+    if (!sendDue(s, budget, st.position, false, false)) return false;
     st.chase = false;
+    st.chaseStarted = false;
+    return true;
+}
+
+// What the GUI asked for, taken from the mailbox and done.
+void takeCommandsLocked()
+{
+    Command c;
+    {
+        std::lock_guard lock(mail.mutex);
+        mail.published = mail.viewLocked();
+        c = std::exchange(mail.pending, Command{});
+    }
+    fluid_synth_t* s = st.current ? st.current->synth : nullptr;
+    if (c.notesOff && s) allNotesOff(s);
+    if (c.newSong) {
+        std::swap(st.song, c.song);
+        if (s && st.song) fluid_synth_set_gain(s, float(kMusicGain * st.song->gain));
+        st.position = 0;
+        st.isPlaying = false;
+        st.nextEvent = 0;
+        st.chase = true;
+        st.chaseStarted = false;
+    }
+    if (c.position) {
+        st.position = *c.position;
+        st.chase = true;
+        st.chaseStarted = false;
+    }
+    if (c.playing) {
+        const bool was = st.isPlaying;
+        st.isPlaying = *c.playing && st.song && st.current;
+        st.stats.starts += st.isPlaying && !was;
+    }
+    // `c` holds the old track, if any: freed here, after the mailbox is free again.
+}
+
+void publishLocked()
+{
+    std::lock_guard lock(mail.mutex);
+    mail.published = {st.position, st.isPlaying};
 }
 
 // Renders `frames` into `out`, or, without `out`, moves the song on as far
 // with nothing synthesized: no note starts, every other event is sent.
 void renderLocked(std::int16_t* out, int frames)
 {
+    takeCommandsLocked();
     fluid_synth_t* s = st.current ? st.current->synth : nullptr;
     if (!s || (!st.isPlaying && st.quietFrames > st.current->rate)) {
         if (out) std::memset(out, 0, std::size_t(frames) * kChannels * sizeof(std::int16_t));
         if (s && !st.isPlaying) st.quietFrames += frames;
+        publishLocked();
         return;
     }
-    if (st.isPlaying && st.chase) chaseLocked(s);
+    Budget budget(frames);
+    bool onTime = !(st.isPlaying && st.chase) || chaseLocked(s, budget);
     int done = 0;
     while (done < frames) {
         std::int64_t chunk = frames - done;
-        if (st.isPlaying) {
+        if (st.isPlaying && onTime) {
             const auto& events = st.song->events;
-            for (; st.nextEvent < events.size() && events[st.nextEvent].frame <= st.position; ++st.nextEvent)
-                if (out || !isNote(events[st.nextEvent])) send(s, *st.song, events[st.nextEvent]);
-            if (st.position >= st.song->lengthFrames) {
+            onTime = sendDue(s, budget, st.position, out != nullptr, true);
+            if (!onTime) {
+                // Late: the rest of the buffer sounds what is playing, and the song waits.
+            } else if (st.position >= st.song->lengthFrames) {
                 // The end: the sequencer stops there, and nothing is left hanging.
                 st.isPlaying = false;
                 allNotesOff(s);
@@ -130,11 +315,14 @@ void renderLocked(std::int16_t* out, int frames)
             }
         }
         if (out) fluid_synth_write_s16(s, int(chunk), out, done * kChannels, kChannels, out, done * kChannels + 1, kChannels);
-        if (st.isPlaying) st.position += chunk;
+        if (st.isPlaying && onTime) st.position += chunk;
         done += int(chunk);
     }
+    st.stats.peakWork = std::max(st.stats.peakWork, budget.spent);
+    if (!onTime) ++st.stats.lateRenders;
     if (st.isPlaying || fluid_synth_get_active_voice_count(s) > 0) st.quietFrames = 0;
     else st.quietFrames += frames;
+    publishLocked();
 }
 
 } // namespace
@@ -142,7 +330,10 @@ void renderLocked(std::int16_t* out, int frames)
 void renderMusicStream(void*, std::uint8_t* stream, int bytes)
 {
     std::lock_guard lock(st.mutex);
-    if (st.held || !st.current) return;
+    if (st.held || !st.current) {
+        std::memset(stream, 0, std::size_t(bytes));
+        return;
+    }
     const int frames = bytes / int(kChannels * sizeof(std::int16_t));
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     renderLocked(out, frames);
@@ -154,7 +345,7 @@ void renderMusicStream(void*, std::uint8_t* stream, int bytes)
 
 std::string defaultSoundFont()
 {
-    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_t* settings = newSettings();
     if (!settings) return {};
     char* value = nullptr;
     std::string path;
@@ -171,7 +362,7 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
         if (st.current && st.current->rate == rate) return st.current->font;
     }
     auto made = std::make_unique<Synth>();
-    made->settings = new_fluid_settings();
+    made->settings = newSettings();
     if (!made->settings) return {};
     fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
     fluid_settings_setnum(made->settings, "synth.gain", kMusicGain);
@@ -194,6 +385,11 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     old = std::move(st.current);
     st.current = std::move(made);
     st.chase = true;
+    st.chaseStarted = false;
+    {
+        std::lock_guard mailLock(mail.mutex);
+        mail.synthReady = true;
+    }
     return st.current->font;
 }
 
@@ -203,57 +399,74 @@ void unloadSynth()
     std::lock_guard lock(st.mutex);
     old = std::move(st.current);
     st.isPlaying = false;
+    std::lock_guard mailLock(mail.mutex);
+    mail.synthReady = false;
+    mail.pending.playing = false;
 }
+
+namespace {
+
+// Leaves a wish in the mailbox; when nothing renders just now, does it at once (so a closed
+// track is freed here and then), else the renderer does it at its next buffer.
+template <class Wish>
+void ask(Wish wish)
+{
+    {
+        std::lock_guard lock(mail.mutex);
+        wish(mail.pending);
+    }
+    std::unique_lock render(st.mutex, std::try_to_lock);
+    if (render.owns_lock()) takeCommandsLocked();
+}
+
+} // namespace
 
 void setTrack(std::shared_ptr<const MidiSong> next)
 {
-    {
-        std::lock_guard lock(st.mutex);
-        std::swap(st.song, next);
-        st.isPlaying = false;
-        st.position = 0;
-        st.nextEvent = 0;
-        st.chase = true;
-        if (st.current) {
-            allNotesOff(st.current->synth);
-            if (st.song) fluid_synth_set_gain(st.current->synth, float(kMusicGain * st.song->gain));
-        }
-    }
-    // `next` now holds the old track, freed here outside the lock.
+    ask([&](Command& c) {
+        mail.song = next;
+        std::swap(c.song, next);  // one not yet taken up is freed after the mailbox
+        c.newSong = true;
+        c.position.reset();
+        c.playing = false;
+        c.notesOff = true;
+    });
 }
 
 void play()
 {
-    std::lock_guard lock(st.mutex);
-    if (st.song && st.current) st.isPlaying = true;
+    ask([](Command& c) {
+        if (mail.song && mail.synthReady) c.playing = true;
+    });
 }
 
 void stop()
 {
-    std::lock_guard lock(st.mutex);
-    st.isPlaying = false;
-    if (st.current) allNotesOff(st.current->synth);
+    ask([](Command& c) {
+        c.playing = false;
+        c.notesOff = true;
+    });
 }
 
 void seek(std::int64_t frame)
 {
-    std::lock_guard lock(st.mutex);
-    st.isPlaying = false;
-    if (st.current) allNotesOff(st.current->synth);
-    st.position = st.song ? std::clamp<std::int64_t>(frame, 0, st.song->lengthFrames) : 0;
-    st.chase = true;
+    ask([&](Command& c) {
+        c.playing = false;
+        c.notesOff = true;
+        c.position = mail.song ? std::clamp<std::int64_t>(frame, 0, mail.song->lengthFrames) : 0;
+    });
 }
 
 std::int64_t frame()
 {
-    std::lock_guard lock(st.mutex);
-    return st.position;
+    std::lock_guard lock(mail.mutex);
+    return mail.viewLocked().position;
 }
 
 bool playing()
 {
-    std::lock_guard lock(st.mutex);
-    return st.isPlaying;
+    std::lock_guard lock(mail.mutex);
+    return mail.viewLocked().playing;
 }
 
 void holdMusic(bool on)
@@ -276,5 +489,13 @@ void skipMusic(int frames)
 
 std::uint64_t musicFramesOut() { return st.framesOut; }
 std::uint64_t musicFramesHeard() { return st.framesHeard; }
+
+MusicStats musicStats(bool reset)
+{
+    std::lock_guard lock(st.mutex);
+    const MusicStats stats = st.stats;
+    if (reset) st.stats = {};
+    return stats;
+}
 
 } // namespace platform::audio

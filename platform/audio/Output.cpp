@@ -23,6 +23,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace platform::audio {
 namespace {
@@ -30,6 +31,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 512; // under 12 ms: a click is heard with it
+// The music has a device of its own: no click waits for its buffer, and a larger one (93 ms)
+// wakes the output an eighth as often; the tune starts and stops that much later, unheard as such.
+constexpr int kMusicBufferFrames = 4096;
 constexpr int kEffectChannel = 0;
 constexpr std::uint64_t kMaxEffectFrames = std::uint64_t(kMaxEffectSeconds) * kRate;
 constexpr std::size_t kOutputFrameBytes = kChannels * sizeof(Sint16);
@@ -75,17 +79,42 @@ void freeSound(Sound& sound)
 // Never destroyed either: its samples may be sounding while static objects die at exit.
 Sound& current = *new Sound;
 bool opened = false;
-bool suspended = false;  // the device is closed while nothing sounds; the rest stays ready
+// Each stream's device is closed while nothing sounds in it; the rest stays ready.
+bool effectsOpen = false;
+bool musicOpen = false;
+SDL_AudioDeviceID effectsDevice = 0;
+SDL_AudioDeviceID musicDevice = 0;
+constexpr SDL_AudioDeviceID kMaxDeviceId = 16;
 
-// The buffer the mixer is filling, as the music left it; the effect is added to it next. Audio thread only.
-const Sint16* musicInBuffer = nullptr;
-int musicInBufferBytes = 0;
+// The music plays on a device of its own, so the server, not our mixer, adds an effect to it.
+// The loudest sample of each of the music's last few buffers stands for what an effect may meet:
+// they span more than the two devices' buffering apart, so the effect is kept under the ceiling
+// beside whatever the music sounds just then.
+constexpr std::size_t kMusicPeakBuffers = 4;
+std::array<std::atomic<int>, kMusicPeakBuffers> musicPeaks{};
+std::atomic<std::size_t> musicPeakNext{0};
 
-void mixMusic(void* udata, Uint8* stream, int bytes)
+void noteMusicPeak(const Sint16* samples, int count)
 {
-    renderMusicStream(udata, stream, bytes);
-    musicInBuffer = reinterpret_cast<const Sint16*>(stream);
-    musicInBufferBytes = bytes;
+    int peak = 0;
+    for (int i = 0; i < count; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    musicPeaks[musicPeakNext.fetch_add(1, std::memory_order_relaxed) % kMusicPeakBuffers].store(
+        peak, std::memory_order_relaxed);
+}
+
+void forgetMusicPeaks()
+{
+    for (auto& peak : musicPeaks)
+        peak.store(0, std::memory_order_relaxed);
+}
+
+int recentMusicPeak()
+{
+    int peak = 0;
+    for (const auto& p : musicPeaks)
+        peak = std::max(peak, p.load(std::memory_order_relaxed));
+    return peak;
 }
 
 // Sees the effect's samples in the mixer callback, as they go into the device's buffer, after the
@@ -96,8 +125,8 @@ void tap(int, void* stream, int length, void* udata)
     auto* slot = static_cast<Slot*>(udata);
     auto* samples = static_cast<Sint16*>(stream);
     const int count = length / int(sizeof(Sint16));
-    if (musicInBuffer && length <= musicInBufferBytes)
-        slot->limiter.limit(musicInBuffer, samples, count / kChannels, kChannels);
+    if (const int musicPeak = recentMusicPeak())
+        slot->limiter.limitUnder(musicPeak, samples, count / kChannels, kChannels);
     slot->framesMixed += std::uint64_t(count / kChannels);
     if (slot->firstSound >= 0)
         return;
@@ -270,24 +299,90 @@ void quietAlsa()
         setHandler(quietAlsaError);
 }
 
-bool openDevice()
+bool openEffectsDevice()
 {
-    return Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) != 0)
+        return false;
+    // The mixer does not tell its device: it is the one of ours that plays and is not the music's.
+    effectsDevice = 0;
+    for (SDL_AudioDeviceID id = 1; id <= kMaxDeviceId && !effectsDevice; ++id)
+        if (id != musicDevice && SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) effectsDevice = id;
+    return true;
 }
 
-void closeDevice()
+void closeEffectsDevice()
 {
-    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     freeSound(current);
     Mix_CloseAudio();
-    musicInBuffer = nullptr;
+    effectsDevice = 0;
+}
+
+void renderMusicDevice(void*, Uint8* stream, int bytes)
+{
+    renderMusicStream(nullptr, stream, bytes);
+    noteMusicPeak(reinterpret_cast<const Sint16*>(stream), bytes / int(sizeof(Sint16)));
+}
+
+bool openMusicDevice()
+{
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = kChannels;
+    want.samples = kMusicBufferFrames;
+    want.callback = renderMusicDevice;
+    // No format changes allowed: SDL converts for the device, the synthesizer renders at kRate.
+    musicDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!musicDevice) return false;
+    SDL_PauseAudioDevice(musicDevice, 0);
+    return true;
+}
+
+void closeMusicDevice()
+{
+    if (musicDevice) SDL_CloseAudioDevice(musicDevice);
+    musicDevice = 0;
+    forgetMusicPeaks();
+}
+
+bool& isOpen(AudioStream stream) { return stream == AudioStream::Music ? musicOpen : effectsOpen; }
+
+bool openDevice(AudioStream stream) { return stream == AudioStream::Music ? openMusicDevice() : openEffectsDevice(); }
+
+void closeDevice(AudioStream stream)
+{
+    if (stream == AudioStream::Music) closeMusicDevice();
+    else closeEffectsDevice();
+}
+
+// A sound server that went away leaves SDL's connection to it dead: only SDL's audio anew,
+// connecting again, can open a device on the server that has come back (or on another). The
+// other stream's device goes with it and is opened again too.
+bool reconnect(AudioStream stream)
+{
+    for (AudioStream s : {AudioStream::Effects, AudioStream::Music})
+        if (isOpen(s)) closeDevice(s);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    isOpen(stream) = true;
+    for (AudioStream s : {AudioStream::Effects, AudioStream::Music})
+        if (isOpen(s)) isOpen(s) = ok && openDevice(s);
+    SDL_TLSCleanup();
+    return isOpen(stream);
 }
 
 } // namespace
 
+std::mutex& sdlDevicesMutex()
+{
+    static std::mutex& mutex = *new std::mutex;  // never destroyed: the output may close at exit
+    return mutex;
+}
+
 bool openOutput(AudioOutputFormat* out)
 {
+    std::lock_guard devices(sdlDevicesMutex());
     // Nothing of SDL's or ALSA's reaches the terminal: what fails shows as no sound, or as our own error.
     SDL_LogSetOutputFunction(quietSdlLog, nullptr);
     quietAlsa();
@@ -299,7 +394,7 @@ bool openOutput(AudioOutputFormat* out)
         return false;
     }
     // No format changes allowed: SDL converts for the device, the mixer always sees this one.
-    if (!openDevice()) {
+    if (!openEffectsDevice()) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_TLSCleanup();
         return false;
@@ -309,52 +404,63 @@ bool openOutput(AudioOutputFormat* out)
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
     *out = AudioOutputFormat{rate, channels, int(SDL_AUDIO_BITSIZE(format)), kBufferFrames};
-    Mix_HookMusic(mixMusic, nullptr);
     opened = true;
+    effectsOpen = true;
     return true;
 }
 
-void suspendOutput()
+void suspendOutput(AudioStream stream)
 {
-    if (!opened || suspended)
+    std::lock_guard devices(sdlDevicesMutex());
+    if (!opened || !isOpen(stream))
         return;
-    closeDevice();
-    suspended = true;
+    closeDevice(stream);
+    isOpen(stream) = false;
 }
 
-bool resumeOutput()
+bool resumeOutput(AudioStream stream)
+{
+    std::lock_guard devices(sdlDevicesMutex());
+    if (!opened)
+        return false;
+    if (isOpen(stream))
+        return true;
+    if (openDevice(stream))
+        return isOpen(stream) = true;
+    return reconnect(stream);
+}
+
+bool outputLost()
+{
+    // A device stops for good when its server or card goes away; SDL then only feeds it silence.
+    const auto stopped = [](bool open, SDL_AudioDeviceID id) {
+        return open && id && SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING;
+    };
+    return opened && (stopped(effectsOpen, effectsDevice) || stopped(musicOpen, musicDevice));
+}
+
+bool outputBusy(AudioStream stream)
 {
     if (!opened)
         return false;
-    if (!suspended)
-        return true;
-    if (!openDevice())
-        return false;
-    Mix_HookMusic(mixMusic, nullptr);
-    suspended = false;
-    return true;
-}
-
-bool outputBusy()
-{
-    if (!opened || suspended)
-        return false;
+    if (stream == AudioStream::Effects)
+        return effectsOpen && Mix_Playing(kEffectChannel);
     // A stopped tune still rings for a while (releases, reverb): that is sound too.
     static std::uint64_t heardBefore = 0;
     const std::uint64_t heard = musicFramesHeard();
     const bool ringing = heard != heardBefore;
     heardBefore = heard;
-    return ringing || Mix_Playing(kEffectChannel) || playing();
+    return ringing || playing();
 }
 
 void closeOutput()
 {
+    std::lock_guard devices(sdlDevicesMutex());
     if (!opened)
         return;
     opened = false;
-    if (!suspended)
-        closeDevice();
-    suspended = false;
+    for (AudioStream s : {AudioStream::Effects, AudioStream::Music})
+        if (std::exchange(isOpen(s), false)) closeDevice(s);
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_TLSCleanup();
@@ -362,7 +468,7 @@ void closeOutput()
 
 void playEffect(std::uint64_t request, const std::string& path, const std::string& fallback)
 {
-    if (!resumeOutput())
+    if (!resumeOutput(AudioStream::Effects))
         return;
     // Halting waits for the mixer callback, so the old samples are free to go after it.
     Mix_HaltChannel(kEffectChannel);
