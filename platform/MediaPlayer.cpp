@@ -136,7 +136,7 @@ std::vector<std::string> soundFontCandidates()
 {
     if (!fontOverride.empty()) return fontOverride;
     const AudioModule* audio = audioModule();
-    return {audio ? audio->defaultSoundFont() : std::string(), kSystemSoundFont};
+    return {kLevelsSoundFont, audio ? audio->defaultSoundFont() : std::string(), kSystemSoundFont};
 }
 
 std::string soundFontInUse()

@@ -65,9 +65,14 @@ private:
     std::shared_ptr<MidiSong> song_;
 };
 
+// The sound font the tunes' levels are set for, Debian's timgm6mb-soundfont, which the package
+// depends on: tried first, since the system's default General MIDI font may be another, which can
+// sound the tunes up to 10 dB louder or softer, tune by tune.
+inline constexpr const char* kLevelsSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
 // --- For tests ---
 
-// Where the sound font is looked for, in order; empty: FluidSynth's own
+// Where the sound font is looked for, in order; empty: kLevelsSoundFont, FluidSynth's own
 // default setting, then the system's General MIDI alternative. Takes effect at the next Open.
 void setSoundFontCandidates(std::vector<std::string> paths);
 // The candidates that apply now, and the one the player uses ("" before the first Open).

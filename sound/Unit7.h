@@ -2,6 +2,7 @@
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
+#include "platform/MediaPlayer.h"
 #include "platform/RadioGroup.h"
 
 #include <array>
@@ -16,9 +17,8 @@ struct TMusicTrack {
     double LevelDb;
 };
 inline constexpr int MusicTrackCount = 4;
-// The sound font the levels are set for, Debian's timgm6mb-soundfont: the system's default General
-// MIDI font may be another, which can sound the tunes up to 10 dB louder or softer, tune by tune.
-inline constexpr const char* MusicLevelsSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// The sound font the levels are set for.
+inline constexpr const char* MusicLevelsSoundFont = platform::kLevelsSoundFont;
 extern const std::array<TMusicTrack, MusicTrackCount> MusicTrackTable;
 
 // The music dialog: picks the background track and starts it.
