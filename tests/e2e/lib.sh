@@ -53,9 +53,12 @@ fail() {
   app_log >&2
   exit 1
 }
+# Running, not on its way out: an exiting process shows its main thread as a zombie (Z) and then,
+# for a moment, as dead (X) or with no stat at all while kill -0 still reaches it.
 app_alive() {
-  [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null &&
-    [[ $(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) != Z ]]
+  local stat
+  [[ -n $app_pid ]] && stat=$(cat "/proc/$app_pid/stat" 2>/dev/null) && stat=${stat##*) } &&
+    [[ -n $stat && ${stat%% *} != [ZX] ]]
 }
 # X queries never wait long, even if the server is wedged.
 x() { timeout 10 "$@"; }
