@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev                          # X watcher of the measurements, window closer of the end-to-end test
   xvfb xauth xdotool x11-utils
+  openbox                             # a real window manager for the end-to-end test of the error box
   fonts-wine fonts-liberation sound-theme-freedesktop
   pulseaudio pulseaudio-utils         # a private sound server with a null sink for the sound tests
   dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus
