@@ -11,7 +11,9 @@ command -v openbox >/dev/null || fail "openbox is not installed (scripts/install
 start_x
 
 # A window manager of the kind a desktop has: it frames, places and focuses the windows.
-openbox >"$scratch/openbox.log" 2>&1 &
+# Its settings and log stay in the scratch folder.
+mkdir -p "$scratch/wm"
+HOME=$scratch/wm XDG_CONFIG_HOME=$scratch/wm XDG_CACHE_HOME=$scratch/wm openbox >"$scratch/openbox.log" 2>&1 &
 helper_pids="$helper_pids $!"
 wm_running() { x xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 for ((i = 0; i < 200; ++i)); do wm_running && break; sleep 0.05; done
