@@ -138,6 +138,7 @@ panel_walk() {
   # whatever window comes next (the About box, which its OK button then closes).
   x xdotool type --delay 20 pikachu || fail "xdotool could not type"
   x xdotool key Return || fail "xdotool could not press Enter"
+  [[ -z $(held_keys) ]] || fail "the server still holds keys $(held_keys)down after Enter"
   wait_for 10 closed Procurar Procurar >/dev/null || fail "the search dialog stayed open after Enter"
   expect_pixel "$viewer" 244 185 ffff00 "the power lamp of entry 025"
   expect_pixel "$viewer" 268 185 ff0000 "the attack lamp of entry 025"

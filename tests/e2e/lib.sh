@@ -146,6 +146,24 @@ C
 cc -o "$scratch/xpixel" "$scratch/xpixel.c" -lX11 || fail "cannot build the pixel reader (needs libx11-dev)"
 pixel() { x "$scratch/xpixel" "$@"; }
 
+# The keys the server holds down, as keycodes: none once a test's key strokes are over.
+cat >"$scratch/xkeys.c" <<'C'
+#include <X11/Xlib.h>
+#include <stdio.h>
+int main(void) {
+  Display *d = XOpenDisplay(NULL);
+  if (!d) { fprintf(stderr, "xkeys: cannot open display\n"); return 1; }
+  char keys[32];
+  XQueryKeymap(d, keys);
+  for (int k = 0; k < 256; ++k)
+    if ((keys[k / 8] >> (k % 8)) & 1) printf("%d\n", k);
+  XCloseDisplay(d);
+  return 0;
+}
+C
+cc -o "$scratch/xkeys" "$scratch/xkeys.c" -lX11 || fail "cannot build the key reader (needs libx11-dev)"
+held_keys() { x "$scratch/xkeys" | tr '\n' ' '; }
+
 start_x() {
   cp -r "$data" "$scratch/data"
   # Own X server on a free display; it writes the display number once it accepts clients.
