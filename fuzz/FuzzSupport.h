@@ -1,11 +1,12 @@
 #pragma once
 // What every fuzz target shares: reading choices out of the fuzzer's bytes, and the rule
-// that no input may take longer than kSlowInput.
+// that no input may work longer than kSlowInput.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <time.h>
 #include <vector>
 
 #include "support/Choices.h"
@@ -14,25 +15,34 @@ namespace fuzz {
 
 using testfiles::Choices;
 
-// libFuzzer's own -timeout counts whole seconds; this one stops the run at half a second
-// and leaves the input behind as a crash file, like any other failure.
+// Half a second of the input's own work stops the run and leaves the input behind as a crash file,
+// like any other failure. The work is the CPU time of the thread that reads the input, so a loaded
+// machine, which stretches the wall time of any input several times over, does not make a fast input
+// slow; a wait without work is libFuzzer's -timeout to catch (scripts/fuzz.sh).
 inline constexpr std::chrono::milliseconds kSlowInput{500};
 
 class SlowInputGuard {
 public:
     ~SlowInputGuard()
     {
-        const auto took = std::chrono::steady_clock::now() - start_;
+        const auto took = threadCpuTime() - start_;
         if (took > kSlowInput) {
-            std::fprintf(stderr, "slow input: %lld ms (limit %lld ms)\n",
+            std::fprintf(stderr, "slow input: %lld ms of CPU time (limit %lld ms)\n",
                          static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()),
                          static_cast<long long>(kSlowInput.count()));
             std::abort();
         }
     }
 
+    static std::chrono::nanoseconds threadCpuTime()
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+    }
+
 private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::nanoseconds start_ = threadCpuTime();
 };
 
 } // namespace fuzz

@@ -10,16 +10,19 @@
 #include "platform/Font.h"
 
 #include <QApplication>
+#include <QLatin1String>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -34,21 +37,61 @@ std::function<void(const std::string&, const std::string&)> errorHook;
 // bus): the user's terminal gets only what stops the program. Setting
 // QT_LOGGING_RULES, as someone looking for them does, brings them all back.
 QtMessageHandler toolkitHandler = nullptr;
+bool quiet = false;
 
-void quietToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+// While the toolkit starts, a window system it cannot reach ends the program with one line of ours
+// and status 1 rather than Qt's abort, which blames the installation. What the failed attempts
+// printed on the way is held back, and printed only if the start succeeds after all.
+struct ToolkitStart {
+    bool running = false;
+    std::string program;
+    std::vector<std::string> held;
+};
+ToolkitStart toolkitStart;
+
+void printToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type != QtCriticalMsg && type != QtFatalMsg)
-        return;
     if (toolkitHandler)
         toolkitHandler(type, context, text);
     else
         std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-void quietToolkit()
+void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (!qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
-        toolkitHandler = qInstallMessageHandler(quietToolkitMessage);
+    if (toolkitStart.running && type == QtFatalMsg && text.contains(QLatin1String("Qt platform plugin"))) {
+        if (!quiet) printToolkitMessage(type, context, text);
+        const std::string line = noDisplayMessage(toolkitStart.program, std::getenv("QT_QPA_PLATFORM"),
+                                                  std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (quiet && type != QtCriticalMsg && type != QtFatalMsg)
+        return;
+    if (quiet && toolkitStart.running && type == QtCriticalMsg) {
+        toolkitStart.held.push_back(text.toStdString());
+        return;
+    }
+    printToolkitMessage(type, context, text);
+}
+
+void watchToolkitMessages()
+{
+    quiet = !qEnvironmentVariableIsSet("QT_LOGGING_RULES");
+    toolkitHandler = qInstallMessageHandler(onToolkitMessage);
+}
+
+std::string baseName(const char* path)
+{
+    const std::string_view p = path ? path : "";
+    const auto slash = p.find_last_of('/');
+    return std::string(slash == std::string_view::npos ? p : p.substr(slash + 1));
+}
+
+bool isDisplayPlatform(std::string_view name)
+{
+    return name == "xcb" || name.substr(0, 7) == "wayland";
 }
 } // namespace
 
@@ -83,14 +126,49 @@ std::string preferredPlatform(const char* qtPlatform, const char* xDisplay, cons
     return "xcb;wayland";
 }
 
+std::string noDisplayMessage(const std::string& program, const char* qtPlatform, const char* xDisplay,
+                             const char* waylandDisplay)
+{
+    const auto set = [](const char* v) { return v && *v; };
+    const std::string name = program.empty() ? "talvero" : program;
+    // The platforms Qt tried: those named, else X and Wayland as the session offers them.
+    bool x = !set(qtPlatform), wayland = !set(qtPlatform);
+    std::string named;
+    if (set(qtPlatform)) {
+        const std::string_view list = qtPlatform;
+        for (std::size_t at = 0; at <= list.size();) {
+            const std::size_t end = std::min(list.find(';', at), list.size());
+            const std::string_view entry = list.substr(at, end - at);
+            const std::string_view plugin = entry.substr(0, entry.find(':'));
+            if (plugin == "xcb") x = true;
+            else if (isDisplayPlatform(plugin)) wayland = true;
+            else if (named.empty()) named = plugin;
+            at = end + 1;
+        }
+    }
+    if (!x && !wayland) return name + ": cannot start the window system \"" + named + "\" named by QT_QPA_PLATFORM";
+    std::vector<std::string> displays;
+    if (x && set(xDisplay)) displays.emplace_back(xDisplay);
+    if (wayland && set(waylandDisplay)) displays.emplace_back(waylandDisplay);
+    std::string which = " (DISPLAY is not set)";
+    if (!displays.empty()) which = " " + displays.front();
+    if (displays.size() > 1) which += " or " + displays.back();
+    return name + ": cannot open the display" + which + "; start it from a desktop session";
+}
+
 TApplication::TApplication(int& argc, char** argv)
 {
-    quietToolkit();
+    watchToolkitMessages();
     if (!QCoreApplication::instance()) {
         const std::string platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                                        std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
         if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+        toolkitStart.running = true;
+        toolkitStart.program = baseName(argc > 0 ? argv[0] : nullptr);
         ownedToolkit_ = new QApplication(argc, argv);
+        toolkitStart.running = false;
+        for (const std::string& text : toolkitStart.held) std::fprintf(stderr, "%s\n", text.c_str());
+        toolkitStart.held.clear();
         // The programs we start choose their own platform.
         if (!platform.empty()) unsetenv("QT_QPA_PLATFORM");
     }

@@ -66,6 +66,11 @@ extern TApplication* Application;
 std::string preferredPlatform(const char* qtPlatform, const char* xDisplay, const char* waylandDisplay,
                               const char* sessionType);
 
+// The one line printed when the toolkit can reach no window system, named by the program's file name:
+// the displays of the platforms tried (QT_QPA_PLATFORM, else X and Wayland) where they are known.
+std::string noDisplayMessage(const std::string& program, const char* qtPlatform, const char* xDisplay,
+                             const char* waylandDisplay);
+
 // The error box's text: the error's text with a full stop appended.
 std::string errorReportText(const std::string& message);
 

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz/, clang, AddressSanitizer and UBSan) in their own folder and
-# runs each for a while on its seed corpus. Any crash, sanitizer report, leak, input slower
-# than 0.5 s or process over 2 GB fails the run; what failed is left in the work folder.
+# runs each for a while on its seed corpus. Any crash, sanitizer report, leak, input working
+# longer than 0.5 s of CPU time or process over 2 GB fails the run; what failed is left in the
+# work folder. A loaded machine stretches wall times, not the inputs' work: the run passes there too.
 # Usage: fuzz.sh [seconds-per-target] [build-folder]       (defaults: 60, build-fuzz)
 #
 # Flags, and why:
 #   -max_total_time=N   how long each target runs
-#   -timeout=1          libFuzzer's own per-input limit counts whole seconds, so the targets
-#                       stop at 0.5 s themselves (fuzz/FuzzSupport.h) and this catches a hang
+#   -timeout=10         libFuzzer's own per-input limit counts wall seconds, which a loaded machine
+#                       stretches; the targets stop at 0.5 s of CPU time themselves
+#                       (fuzz/FuzzSupport.h), and this catches an input that hangs without working
 #   -rss_limit_mb=2048  the process may not grow past 2 GB (and no one allocation either)
 #   -detect_leaks=1     LeakSanitizer after inputs that leave memory allocated
 #   -max_len=65536      room for scan scripts and wave data, small enough to stay fast
@@ -41,7 +43,7 @@ for target in jpeg wav ico bmp midi; do
   mkdir -p "$work/$target/new"
   existing=()
   for dir in ${seeds[$target]}; do [[ -d $dir ]] && existing+=("$dir"); done
-  flags=(-max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 -max_len=65536
+  flags=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -detect_leaks=1 -max_len=65536
          -print_final_stats=1 -artifact_prefix="$work/$target/")
   [[ -n ${dicts[$target]:-} ]] && flags+=(-dict="${dicts[$target]}")
   echo "== $target: ${seconds} s"

@@ -40,3 +40,47 @@ INSTANTIATE_TEST_SUITE_P(
                       Session{"PlainX11Session", nullptr, ":0", nullptr, "x11", ""},
                       Session{"NoDisplayAtAll", nullptr, nullptr, nullptr, nullptr, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What Qt was left to try when it could start none (QT_QPA_PLATFORM as the program set it), and the line.
+struct Unreachable {
+    const char* name;
+    const char* qtPlatform;
+    const char* xDisplay;
+    const char* waylandDisplay;
+    const char* expected;
+    friend void PrintTo(const Unreachable& u, std::ostream* os) { *os << u.name; }
+};
+
+class NoDisplay : public ::testing::TestWithParam<Unreachable> {};
+
+} // namespace
+
+TEST_P(NoDisplay, NamesTheDisplaysTried)
+{
+    const Unreachable& u = GetParam();
+    EXPECT_EQ(platform::noDisplayMessage("talvero", u.qtPlatform, u.xDisplay, u.waylandDisplay), u.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, NoDisplay,
+    ::testing::Values(
+        Unreachable{"DeadXServer", nullptr, ":93", nullptr,
+                    "talvero: cannot open the display :93; start it from a desktop session"},
+        Unreachable{"NothingSet", nullptr, nullptr, nullptr,
+                    "talvero: cannot open the display (DISPLAY is not set); start it from a desktop session"},
+        Unreachable{"EmptyDisplay", nullptr, "", "", "talvero: cannot open the display (DISPLAY is not set); start it from a desktop session"},
+        Unreachable{"WaylandAloneDead", nullptr, nullptr, "wayland-9",
+                    "talvero: cannot open the display wayland-9; start it from a desktop session"},
+        Unreachable{"XWaylandThenWaylandBothDead", "xcb;wayland", ":93", "wayland-9",
+                    "talvero: cannot open the display :93 or wayland-9; start it from a desktop session"},
+        Unreachable{"UserAskedForXOnly", "xcb", ":93", "wayland-9",
+                    "talvero: cannot open the display :93; start it from a desktop session"},
+        Unreachable{"UserAskedForWaylandEgl", "wayland-egl", ":93", "wayland-9",
+                    "talvero: cannot open the display wayland-9; start it from a desktop session"},
+        Unreachable{"PluginArguments", "xcb:foo=1", ":93", nullptr,
+                    "talvero: cannot open the display :93; start it from a desktop session"},
+        Unreachable{"UserAskedForSomethingElse", "foo", ":93", nullptr,
+                    "talvero: cannot start the window system \"foo\" named by QT_QPA_PLATFORM"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -132,8 +132,13 @@ panel_walk() {
   search=$(dialog Procurar Procurar) || fail "the search square opened no 'Procurar' window; shown:$(shown_windows)"
   expect_pixel "$viewer" 244 194 "$aqua" "the search square while its dialog is open"
   press "$search" 60 58
-  x xdotool type --window "$search" --delay 20 pikachu || fail "xdotool could not type"
-  x xdotool key --window "$search" Return || fail "xdotool could not press Enter"
+  # Keys go to the focused window through the server. Given --window, xdotool picks the server or a
+  # sent event per key by the focus of the moment: Enter closes the dialog between its press and its
+  # release, the release goes as a sent event, and the server holds Enter down and repeats it into
+  # whatever window comes next (the About box, which its OK button then closes).
+  x xdotool type --delay 20 pikachu || fail "xdotool could not type"
+  x xdotool key Return || fail "xdotool could not press Enter"
+  [[ -z $(held_keys) ]] || fail "the server still holds keys $(held_keys)down after Enter"
   wait_for 10 closed Procurar Procurar >/dev/null || fail "the search dialog stayed open after Enter"
   expect_pixel "$viewer" 244 185 ffff00 "the power lamp of entry 025"
   expect_pixel "$viewer" 268 185 ff0000 "the attack lamp of entry 025"

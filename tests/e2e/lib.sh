@@ -53,12 +53,12 @@ fail() {
   app_log >&2
   exit 1
 }
-# Bash reaps an ended child at any moment: a state it cannot read is an ended program, not a live one.
+# Running, not on its way out: an exiting process shows its main thread as a zombie (Z) and then,
+# for a moment, as dead (X) or with no stat at all while kill -0 still reaches it.
 app_alive() {
-  local state
-  [[ -n $app_pid ]] && kill -0 "$app_pid" 2>/dev/null || return 1
-  state=$(awk '{print $3}' "/proc/$app_pid/stat" 2>/dev/null) || return 1
-  [[ -n $state && $state != Z ]]
+  local stat
+  [[ -n $app_pid ]] && stat=$(cat "/proc/$app_pid/stat" 2>/dev/null) && stat=${stat##*) } &&
+    [[ -n $stat && ${stat%% *} != [ZX] ]]
 }
 # X queries never wait long, even if the server is wedged.
 x() { timeout 10 "$@"; }
@@ -146,6 +146,24 @@ C
 cc -o "$scratch/xpixel" "$scratch/xpixel.c" -lX11 || fail "cannot build the pixel reader (needs libx11-dev)"
 pixel() { x "$scratch/xpixel" "$@"; }
 
+# The keys the server holds down, as keycodes: none once a test's key strokes are over.
+cat >"$scratch/xkeys.c" <<'C'
+#include <X11/Xlib.h>
+#include <stdio.h>
+int main(void) {
+  Display *d = XOpenDisplay(NULL);
+  if (!d) { fprintf(stderr, "xkeys: cannot open display\n"); return 1; }
+  char keys[32];
+  XQueryKeymap(d, keys);
+  for (int k = 0; k < 256; ++k)
+    if ((keys[k / 8] >> (k % 8)) & 1) printf("%d\n", k);
+  XCloseDisplay(d);
+  return 0;
+}
+C
+cc -o "$scratch/xkeys" "$scratch/xkeys.c" -lX11 || fail "cannot build the key reader (needs libx11-dev)"
+held_keys() { x "$scratch/xkeys" | tr '\n' ' '; }
+
 start_x() {
   cp -r "$data" "$scratch/data"
   # Own X server on a free display; it writes the display number once it accepts clients.
@@ -166,7 +184,10 @@ start_x() {
 # windows' X positions those of a desktop; client coordinates stay as they are.
 start_wm() {
   command -v openbox >/dev/null || fail "openbox is not installed (scripts/install-deps.sh)"
-  openbox --sm-disable >"$scratch/wm.log" 2>&1 &
+  # Its settings and log stay in the scratch folder.
+  mkdir -p "$scratch/wm"
+  HOME=$scratch/wm XDG_CONFIG_HOME=$scratch/wm XDG_CACHE_HOME=$scratch/wm \
+    openbox --sm-disable >"$scratch/wm.log" 2>&1 &
   helper_pids="$helper_pids $!"
   local i
   for ((i = 0; i < 200; ++i)); do
