@@ -3,6 +3,8 @@
 # runs in a folder without save/, the gallery's first icon is clicked, and the box that reports
 # "Cannot create file save/001.ico." must show its face, not a black rectangle under its title bar.
 # Then Enter closes it, the gallery is still open and no save/ folder was made.
+# It reads the box's own window. Under openbox the screen can still show that place black while
+# the window holds a painted box (a dialog that is not moved after it maps): this does not see that.
 # Usage: error_box.sh <talvero-binary> <data-folder>
 set -euo pipefail
 
