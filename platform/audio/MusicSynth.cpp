@@ -16,6 +16,7 @@
 #include "platform/audio/Module.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -384,6 +385,7 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     std::lock_guard lock(st.mutex);
     old = std::move(st.current);
     st.current = std::move(made);
+    ++st.stats.synthLoads;
     st.chase = true;
     st.chaseStarted = false;
     {
@@ -396,12 +398,18 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
 void unloadSynth()
 {
     std::unique_ptr<Synth> old;
-    std::lock_guard lock(st.mutex);
-    old = std::move(st.current);
-    st.isPlaying = false;
-    std::lock_guard mailLock(mail.mutex);
-    mail.synthReady = false;
-    mail.pending.playing = false;
+    {
+        std::lock_guard lock(st.mutex);
+        old = std::move(st.current);
+        st.isPlaying = false;
+        std::lock_guard mailLock(mail.mutex);
+        mail.synthReady = false;
+        mail.pending.playing = false;
+    }
+    if (!old) return;
+    old.reset();
+    // The font is some 41,000 small blocks: without this most of them stay with the process.
+    malloc_trim(0);
 }
 
 namespace {
@@ -493,7 +501,8 @@ std::uint64_t musicFramesHeard() { return st.framesHeard; }
 MusicStats musicStats(bool reset)
 {
     std::lock_guard lock(st.mutex);
-    const MusicStats stats = st.stats;
+    MusicStats stats = st.stats;
+    stats.synthLoaded = st.current != nullptr;
     if (reset) st.stats = {};
     return stats;
 }
