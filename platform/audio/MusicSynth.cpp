@@ -35,6 +35,9 @@ constexpr int kMidiChannels = 16;
 // tunes sit some 10 to 14 dB under the loudest part of the click effects, heard over them
 // without covering them, their peaks under full scale. Each song may set its own level on top.
 constexpr double kMusicGain = 0.8;
+// Voices sounding at once (FluidSynth's default is 256): the busiest of our tunes sounds 56 with
+// the General MIDI font, and every voice the synthesizer keeps costs memory, sounding or not.
+constexpr int kPolyphony = 64;
 constexpr int kSysexWork = kMusicSysexWork;
 constexpr int kChannelModeWork = kMusicChannelModeWork;
 // Events merely passed over (notes while skipping, resets that a later one makes moot) cost
@@ -367,6 +370,7 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     if (!made->settings) return {};
     fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
     fluid_settings_setnum(made->settings, "synth.gain", kMusicGain);
+    fluid_settings_setint(made->settings, "synth.polyphony", kPolyphony);
     // Every call is made under our own mutex: FluidSynth's own lock would only cost time.
     fluid_settings_setint(made->settings, "synth.threadsafe-api", 0);
     made->synth = new_fluid_synth(made->settings);
