@@ -63,6 +63,7 @@ void TMediaPlayer::Open()
     }
     const AudioModule& audio = readyOutput();
     const int rate = audioOutputFormat().sampleRate;
+    fonts_ = soundFontCandidates();
     if (!loadSynth())
         throw EMCIDeviceError("No General MIDI sound font is installed (the package timgm6mb-soundfont has one)");
     timeMidi(*song, rate);
@@ -83,7 +84,8 @@ void TMediaPlayer::Close()
 
 void TMediaPlayer::Prepare()
 {
-    loadMusicSynth(soundFontCandidates());
+    fonts_ = soundFontCandidates();
+    loadMusicSynth(fonts_);
 }
 
 void TMediaPlayer::Unprepare()
@@ -92,9 +94,10 @@ void TMediaPlayer::Unprepare()
     if (!audio || !audio->playing()) freeMusicSynth();
 }
 
+// With the font already loaded, this waits for nothing but the output thread's lock.
 bool TMediaPlayer::loadSynth()
 {
-    loadMusicSynth(soundFontCandidates());
+    loadMusicSynth(fonts_);
     fontInUse = awaitMusicSynth();
     return !fontInUse.empty();
 }

@@ -68,6 +68,7 @@ public:
 private:
     void needOpen() const;
     bool loadSynth();
+    std::vector<std::string> fonts_;  // the sound font candidates of the last Open or Prepare
     std::string fileName_;
     double levelDb_ = 0;
     std::shared_ptr<MidiSong> song_;
