@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace platform {
@@ -158,6 +159,10 @@ std::string noDisplayMessage(const std::string& program, const char* qtPlatform,
 
 TApplication::TApplication(int& argc, char** argv)
 {
+    // One heap for every thread, set before any thread starts: the synthesizer, loaded and freed
+    // on the audio thread, is some 41,000 small blocks, and only the main heap gives all of their
+    // pages back to the system once they are freed. Our threads allocate little while they run.
+    mallopt(M_ARENA_MAX, 1);
     watchToolkitMessages();
     if (!QCoreApplication::instance()) {
         const std::string platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),

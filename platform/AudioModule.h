@@ -14,7 +14,7 @@
 
 namespace platform {
 
-inline constexpr int kAudioModuleVersion = 5;
+inline constexpr int kAudioModuleVersion = 6;
 inline constexpr const char* kAudioModuleEntry = "talvero_audio_module";
 inline constexpr const char* kAudioModuleFile = "libtalvero_audio.so";
 
@@ -70,7 +70,8 @@ struct AudioModule {
     // Frames the output's stream has rendered of the music, and how many of them were not silent.
     std::uint64_t (*musicFramesOut)();
     std::uint64_t (*musicFramesHeard)();
-    // Drops the synthesizer and its sound font (the next loadSynth loads again).
+    // Drops the synthesizer and its sound font (the next loadSynth loads again), and gives their
+    // memory back to the system. Waits for the buffer being rendered.
     void (*unloadSynth)();
     // The sequencer's counts (MusicBudget.h); `reset` starts them again.
     MusicStats (*musicStats)(bool reset);

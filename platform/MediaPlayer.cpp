@@ -63,8 +63,8 @@ void TMediaPlayer::Open()
     }
     const AudioModule& audio = readyOutput();
     const int rate = audioOutputFormat().sampleRate;
-    fontInUse = audio.loadSynth(soundFontCandidates(), rate);
-    if (fontInUse.empty())
+    fonts_ = soundFontCandidates();
+    if (!loadSynth())
         throw EMCIDeviceError("No General MIDI sound font is installed (the package timgm6mb-soundfont has one)");
     timeMidi(*song, rate);
     song->gain = std::pow(10.0, levelDb_ / 20);
@@ -78,7 +78,28 @@ void TMediaPlayer::Close()
     if (!song_) return;
     if (const AudioModule* audio = audioModule()) audio->setTrack(nullptr);
     song_.reset();
+    freeMusicSynth();
     changed();
+}
+
+void TMediaPlayer::Prepare()
+{
+    fonts_ = soundFontCandidates();
+    loadMusicSynth(fonts_);
+}
+
+void TMediaPlayer::Unprepare()
+{
+    const AudioModule* audio = audioModule();
+    if (!audio || !audio->playing()) freeMusicSynth();
+}
+
+// With the font already loaded, this waits for nothing but the output thread's lock.
+bool TMediaPlayer::loadSynth()
+{
+    loadMusicSynth(fonts_);
+    fontInUse = awaitMusicSynth();
+    return !fontInUse.empty();
 }
 
 void TMediaPlayer::needOpen() const
@@ -89,6 +110,8 @@ void TMediaPlayer::needOpen() const
 void TMediaPlayer::Play()
 {
     needOpen();
+    // Stopped, the synthesizer was freed; a font that no longer loads leaves the track silent.
+    loadSynth();
     if (Position() == Length()) audioModule()->seek(0);
     audioModule()->play();
     keepAudioOutputAwake();
@@ -98,6 +121,7 @@ void TMediaPlayer::Stop()
 {
     needOpen();
     audioModule()->stop();
+    freeMusicSynth();
 }
 
 void TMediaPlayer::Back()
@@ -117,6 +141,7 @@ void TMediaPlayer::setPosition(int position)
 {
     needOpen();
     audioModule()->seek(song_->frameOfTick(song_->tickOfPosition(position)));
+    freeMusicSynth();
 }
 
 int TMediaPlayer::Length() const
@@ -130,6 +155,8 @@ void setSoundFontCandidates(std::vector<std::string> paths)
     fontOverride = std::move(paths);
     fontInUse.clear();
     if (const AudioModule* audio = audioModule()) audio->unloadSynth();
+    freeMusicSynth();
+    awaitMusicSynth();
 }
 
 std::vector<std::string> soundFontCandidates()

@@ -45,8 +45,10 @@ public:
     void Open();
     // Closes the open track, if any; its notes stop.
     void Close();
-    // From the position on; from the start when the position is the end. Returns at once.
+    // From the position on; from the start when the position is the end. Returns at once,
+    // once the synthesizer is loaded again.
     void Play();
+    // Stop and a change of Position free the synthesizer and its sound font, in the background.
     void Stop();
     // Steps back by frames on devices with video: nothing for music.
     void Back();
@@ -58,8 +60,15 @@ public:
 
     bool isOpen() const { return song_ != nullptr; }
 
+    // Starts loading in the background what Open needs (the synthesizer and its sound font), so
+    // that Open finds it ready; Unprepare frees it again unless a track plays.
+    void Prepare();
+    void Unprepare();
+
 private:
     void needOpen() const;
+    bool loadSynth();
+    std::vector<std::string> fonts_;  // the sound font candidates of the last Open or Prepare
     std::string fileName_;
     double levelDb_ = 0;
     std::shared_ptr<MidiSong> song_;

@@ -21,6 +21,8 @@ struct MusicStats {
     std::uint64_t lateRenders = 0;      // renders that left due events for the next one
     std::uint64_t starts = 0;           // times the song began to play
     int peakWork = 0;                   // the most event work one render spent
+    std::uint64_t synthLoads = 0;       // synthesizers made and their sound font loaded
+    bool synthLoaded = false;           // one is loaded now (not a count: no reset clears it)
 };
 
 } // namespace platform

@@ -55,8 +55,13 @@ public:
         suspended_ = false;
         wake_ = false;
         pending_.reset();
+        synthJob_.reset();
+        synthDone_ = synthAsked_;
+        synthFont_.clear();
         format_ = {};
         state_ = AudioOutputState::Closed;
+        lock.unlock();
+        cv_.notify_all();
     }
 
     void request(const std::string& path)
@@ -99,6 +104,46 @@ public:
             quietBeforeSuspend_ = quiet;
         }
         cv_.notify_all();
+    }
+
+    // The synthesizer is loaded and freed on the worker: the GUI thread never waits for it to be
+    // freed, and waits to load it only for what the worker has not done yet.
+    void loadSynth(std::vector<std::string> candidates)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (state_ == AudioOutputState::Unavailable || stopping_)
+                return;
+            if (synthIdleLocked() && !synthFont_.empty() && synthFor_ == candidates)
+                return;
+            synthJob_ = SynthJob{true, std::move(candidates)};
+            ++synthAsked_;
+            if (!held_)
+                startLocked();
+        }
+        cv_.notify_all();
+    }
+
+    void freeSynth()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_ || state_ == AudioOutputState::Unavailable || (synthIdleLocked() && synthFont_.empty()))
+                return;
+            synthJob_ = SynthJob{false, {}};
+            ++synthAsked_;
+        }
+        cv_.notify_all();
+    }
+
+    std::string awaitSynth()
+    {
+        std::unique_lock lock(mutex_);
+        cv_.wait(lock, [this] {
+            return synthDone_ == synthAsked_ ||
+                   (state_ != AudioOutputState::Opening && state_ != AudioOutputState::Ready);
+        });
+        return synthDone_ == synthAsked_ ? synthFont_ : std::string();
     }
 
     std::uint64_t requests()
@@ -151,6 +196,12 @@ private:
         std::uint64_t number;
         std::string path;
     };
+    struct SynthJob {
+        bool load;
+        std::vector<std::string> candidates;
+    };
+
+    bool synthIdleLocked() const { return !synthJob_ && synthDone_ == synthAsked_; }
 
     void startLocked()
     {
@@ -173,6 +224,8 @@ private:
         if (!opened) {
             state_ = AudioOutputState::Unavailable;
             pending_.reset();
+            synthJob_.reset();
+            synthDone_ = synthAsked_;
             lock.unlock();
             cv_.notify_all();
             return;
@@ -189,7 +242,7 @@ private:
         Stream effects{AudioStream::Effects, true, std::chrono::steady_clock::now()};
         Stream music{AudioStream::Music, false, {}};
         bool lost = false;  // both closed because a device went away under the music
-        const auto asked = [this] { return stopping_ || pending_ || wake_; };
+        const auto asked = [this] { return stopping_ || pending_ || wake_ || synthJob_; };
         // Opens a stream's device if it is closed; false if it cannot be opened.
         const auto resume = [&](Stream& s) {
             if (!s.open) {
@@ -229,6 +282,26 @@ private:
                     effects.quietSince = std::chrono::steady_clock::now();
                 }
                 publish();
+                continue;
+            }
+            if (synthJob_) {
+                // After the effect: the click that opens the music dialog is heard at once.
+                const SynthJob job = std::move(*synthJob_);
+                synthJob_.reset();
+                const std::uint64_t number = synthAsked_;
+                lock.unlock();
+                std::string font;
+                if (job.load)
+                    font = audio->loadSynth(job.candidates, format.sampleRate);
+                else
+                    audio->unloadSynth();
+                lock.lock();
+                if (synthAsked_ == number) {
+                    synthFont_ = std::move(font);
+                    synthFor_ = job.candidates;
+                    synthDone_ = number;
+                }
+                cv_.notify_all();
                 continue;
             }
             lock.unlock();
@@ -286,6 +359,11 @@ private:
     bool suspended_ = false;
     std::chrono::milliseconds quietBeforeSuspend_ = kQuietBeforeSuspend;
     std::optional<Request> pending_;
+    std::optional<SynthJob> synthJob_;  // the latest wish for the synthesizer, not yet taken up
+    std::uint64_t synthAsked_ = 0;
+    std::uint64_t synthDone_ = 0;
+    std::string synthFont_;  // after the last job done: the font loaded, "" when none is
+    std::vector<std::string> synthFor_;
     std::uint64_t requests_ = 0;
     std::string defaultSound_ = kSystemDefaultSound;
     std::function<void(const std::string&)> observer_;
@@ -304,6 +382,9 @@ void openAudioOutput() { player().open(); }
 void holdAudioOutput() { player().hold(); }
 void closeAudioOutput() { player().close(); }
 void keepAudioOutputAwake() { player().wake(); }
+void loadMusicSynth(std::vector<std::string> candidates) { player().loadSynth(std::move(candidates)); }
+std::string awaitMusicSynth() { return player().awaitSynth(); }
+void freeMusicSynth() { player().freeSynth(); }
 bool audioOutputSuspended() { return player().suspended(); }
 void setQuietBeforeSuspend(std::chrono::milliseconds quiet) { player().setQuietBeforeSuspend(quiet); }
 AudioOutputState audioOutputState() { return player().state(); }

@@ -18,6 +18,14 @@ void holdAudioOutput();
 // The music is about to play: an output closed for quiet opens again. Effects do this
 // themselves. Returns at once.
 void keepAudioOutputAwake();
+// The music's synthesizer with the first of `candidates` that loads, at the output's rate: loaded
+// and freed on the output's thread. loadMusicSynth returns at once (and does nothing when that
+// font is loaded); awaitMusicSynth waits until the latest wish is done and returns the font
+// loaded, "" when none is (freed, none loads, or there is no output); freeMusicSynth returns at
+// once, and its memory goes back to the system.
+void loadMusicSynth(std::vector<std::string> candidates);
+std::string awaitMusicSynth();
+void freeMusicSynth();
 // Stops the effect sounding, closes the output and ends its thread; the
 // output can be opened again afterwards. Harmless when it was never opened.
 void closeAudioOutput();

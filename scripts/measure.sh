@@ -8,8 +8,9 @@
 #   memory     VmRSS with the device open, 2 s after the double-click
 #   idle CPU   utime+stime over IDLE_SECONDS with the device open, as % of one core;
 #   music      the same CPU and VmRSS while a tune plays (chosen in the dialog "Som"), for each
-#              of MUSIC_TRACKS, with the wake-ups a second of all threads; beside it FluidSynth's
-#              own render of the tune to a file with the same sound font, reverb and chorus
+#              of MUSIC_TRACKS, and VmRSS 2 s after "Som - Desligar" stopped it, with the
+#              wake-ups a second of all threads; beside it FluidSynth's own render of the
+#              tune to a file with the same sound font, reverb and chorus
 #              (fluidsynth -ni -F out.wav -r 44100): its CPU over the tune's length
 #              the bare window runs a 10 ms repeating timer for this one; and for the GUI
 #              thread alone its CPU and its wake-ups a second (context switches), beside
@@ -178,7 +179,10 @@ play_tracks() {
     sleep 2
     [[ -z $(visible '^Som$') ]] || die "the dialog Som did not close on OK (music $track)"
     read -r cpu _ _ wakeups < <(idle_threads "$pid" "$idle_seconds")
-    music_rows+=("music$track $(rss_kb "$pid") $cpu $wakeups $(reference_music "$track")")
+    rss_playing=$(rss_kb "$pid")
+    x xdotool mousemove --window "$viewer" 260 244 click 1
+    sleep 2
+    music_rows+=("music$track $rss_playing $(rss_kb "$pid") $cpu $wakeups $(reference_music "$track")")
   done
 }
 
@@ -223,8 +227,11 @@ printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, device closed, %" "$cpu_closed"
 printf '%-34s %12s %12s   %-22s %s\n' "  all threads, wake-ups a second" "$wake_closed" "-" \
   "none" "$(verdict "$wake_closed" "$wake_closed < 0.05")"
 for row in "${music_rows[@]}"; do
-  read -r name rss cpu wakeups reference <<<"$row"
-  printf '%-34s %12s %12s   %-22s %s\n' "resident memory, $name playing, MB" "$(mb "$rss")" "$rb" "" ""
+  read -r name rss rss_off cpu wakeups reference <<<"$row"
+  printf '%-34s %12s %12s   %-22s %s\n' "resident memory, $name playing, MB" "$(mb "$rss")" "$rt" \
+    "<= device open + 12 MB" "$(verdict "$rt" "$(mb "$rss") <= $rt + 12")"
+  printf '%-34s %12s %12s   %-22s %s\n' "  the music off again, MB" "$(mb "$rss_off")" "$rt" \
+    "<= device open + 3 MB" "$(verdict "$rt" "$(mb "$rss_off") <= $rt + 3")"
   printf '%-34s %12s %12s   %-22s %s\n' "CPU, $name playing, % of one core" "$cpu" "$reference" \
     "<= 1.3 x fluidsynth -F" "$(verdict "$reference" "$cpu <= 1.3 * $reference")"
   printf '%-34s %12s %12s\n' "  all threads, wake-ups a second" "$wakeups" "-"
@@ -232,7 +239,7 @@ done
 echo
 runs_of() { awk -v p="$2" -v m="$3" '$2 == p && ($1 == "warmup" || $1 == "run") {
   for (i = 4; i < NF; i += 2) if ($i == m) printf ($1 == "warmup" ? "(warm-up %s) " : "%s "), $(i + 1) }' "$1"; }
-echo "reference: the bare window, for the start-up and memory rows; paplay of sons/inicio.wav, for the jingle."
+echo "reference: the bare window, for the start-up and device-open memory rows (the device open for the music's); paplay of sons/inicio.wav, for the jingle."
 if ((have_talvero)); then
   echo "talvero start-up runs, ms:     $(runs_of "$scratch/start" A map)"
   echo "bare_window start-up runs, ms: $(runs_of "$scratch/start" B map)"

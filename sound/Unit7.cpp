@@ -25,9 +25,23 @@ TForm7::TForm7() : TForm(Form7Spec, "Form7")
 // Every event of the window and its handler, in one place.
 void TForm7::wireEvents()
 {
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
     RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
+}
+
+// The sound font takes a moment to load: it loads while the user chooses, and only if the
+// dialog leaves no music playing is it freed again.
+void TForm7::FormShow(TObject*)
+{
+    Form2->MediaPlayer1->Prepare();
+}
+
+void TForm7::FormClose(TObject*, TCloseAction&)
+{
+    Form2->MediaPlayer1->Unprepare();
 }
 
 void TForm7::RadioGroup1Click(TObject*)

@@ -31,6 +31,8 @@ public:
     platform::TButton* Button1 = nullptr;          // "&OK": starts the chosen track
     platform::TButton* Button2 = nullptr;          // "&Cancelar"
 
+    void FormShow(platform::TObject* Sender);
+    void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
     void RadioGroup1Click(platform::TObject* Sender);
     void Button1Click(platform::TObject* Sender);
     void Button2Click(platform::TObject* Sender);

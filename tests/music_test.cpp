@@ -340,6 +340,87 @@ TEST_F(MusicTest, ClosingTheDeviceStopsTheMusicAndOpeningItAgainLeavesItOff)
     EXPECT_TRUE(errors.empty());
 }
 
+// Once the worker has done what it was last asked for: whether a synthesizer is loaded.
+bool synthLoaded()
+{
+    awaitMusicSynth();
+    return musicStats().synthLoaded;
+}
+
+class MusicOffFreesTheSynth;
+struct MusicOff {
+    const char* name;
+    void (*turnOff)(MusicOffFreesTheSynth&);
+};
+void PrintTo(const MusicOff& m, std::ostream* os) { *os << m.name; }
+
+class MusicOffFreesTheSynth : public MusicTest, public ::testing::WithParamInterface<MusicOff> {
+public:
+    using MusicTest::click;
+    using MusicTest::doubleClick;
+    using MusicTest::player;
+};
+
+TEST_P(MusicOffFreesTheSynth, AndTheNextTuneLoadsItAgain)
+{
+    openDevice();
+    chooseAndConfirm(3);
+    skipMusic(kRate);
+    ASSERT_TRUE(synthLoaded());
+    GetParam().turnOff(*this);
+    EXPECT_FALSE(synthLoaded());
+    EXPECT_TRUE(errors.empty());
+
+    if (!Form2->DeviceOpen) openDevice();
+    const std::uint64_t loads = musicStats().synthLoads;
+    chooseAndConfirm(2);
+    EXPECT_EQ(musicStats().synthLoads, loads + 1);
+    skipMusic(kRate);
+    EXPECT_GT(player().Position(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MusicOffFreesTheSynth,
+    ::testing::Values(MusicOff{"stop_square", [](MusicOffFreesTheSynth& t) { t.click(*Form2->Shape20); }},
+                      MusicOff{"device_close", [](MusicOffFreesTheSynth& t) { t.doubleClick(*Form2->Image2); }},
+                      MusicOff{"track_closed", [](MusicOffFreesTheSynth& t) { t.player().Close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MusicTest, TheDialogLoadsTheSoundFontAsItOpensAndOpenFindsItReady)
+{
+    openDevice();
+    const std::uint64_t before = musicStats().synthLoads;
+    inDialog([&] {
+        EXPECT_TRUE(synthLoaded()) << "the load is asked for as the dialog shows";
+        EXPECT_EQ(musicStats().synthLoads, before + 1);
+        choose(1);
+        press(*Form7->Button1);
+    });
+    EXPECT_EQ(musicStats().synthLoads, before + 1) << "Open loads nothing again";
+    skipMusic(kRate);
+    EXPECT_GT(player().Position(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MusicTest, CancellingTheDialogFreesTheSoundFontUnlessATunePlays)
+{
+    openDevice();
+    inDialog([&] { press(*Form7->Button2); });
+    EXPECT_FALSE(synthLoaded());
+
+    chooseAndConfirm(3);
+    inDialog([&] { Form7->closeRequested(); });
+    EXPECT_TRUE(synthLoaded());
+    skipMusic(kRate);
+    EXPECT_GT(player().Position(), 0) << "the tune plays on";
+
+    click(*Form2->Shape20);
+    inDialog([&] { press(*Form7->Button2); });
+    EXPECT_FALSE(synthLoaded()) << "a stopped tune needs no synthesizer";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(MusicTest, ClosingTheDeviceWithoutMusicOnlyTurnsTheLampGreen)
 {
     openDevice();

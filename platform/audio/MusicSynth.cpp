@@ -16,6 +16,7 @@
 #include "platform/audio/Module.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -34,6 +35,9 @@ constexpr int kMidiChannels = 16;
 // tunes sit some 10 to 14 dB under the loudest part of the click effects, heard over them
 // without covering them, their peaks under full scale. Each song may set its own level on top.
 constexpr double kMusicGain = 0.8;
+// Voices sounding at once (FluidSynth's default is 256): the busiest of our tunes sounds 56 with
+// the General MIDI font, and every voice the synthesizer keeps costs memory, sounding or not.
+constexpr int kPolyphony = 64;
 constexpr int kSysexWork = kMusicSysexWork;
 constexpr int kChannelModeWork = kMusicChannelModeWork;
 // Events merely passed over (notes while skipping, resets that a later one makes moot) cost
@@ -366,6 +370,7 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     if (!made->settings) return {};
     fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
     fluid_settings_setnum(made->settings, "synth.gain", kMusicGain);
+    fluid_settings_setint(made->settings, "synth.polyphony", kPolyphony);
     // Every call is made under our own mutex: FluidSynth's own lock would only cost time.
     fluid_settings_setint(made->settings, "synth.threadsafe-api", 0);
     made->synth = new_fluid_synth(made->settings);
@@ -384,6 +389,7 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     std::lock_guard lock(st.mutex);
     old = std::move(st.current);
     st.current = std::move(made);
+    ++st.stats.synthLoads;
     st.chase = true;
     st.chaseStarted = false;
     {
@@ -396,12 +402,18 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
 void unloadSynth()
 {
     std::unique_ptr<Synth> old;
-    std::lock_guard lock(st.mutex);
-    old = std::move(st.current);
-    st.isPlaying = false;
-    std::lock_guard mailLock(mail.mutex);
-    mail.synthReady = false;
-    mail.pending.playing = false;
+    {
+        std::lock_guard lock(st.mutex);
+        old = std::move(st.current);
+        st.isPlaying = false;
+        std::lock_guard mailLock(mail.mutex);
+        mail.synthReady = false;
+        mail.pending.playing = false;
+    }
+    if (!old) return;
+    old.reset();
+    // The font is some 41,000 small blocks: without this most of them stay with the process.
+    malloc_trim(0);
 }
 
 namespace {
@@ -493,7 +505,8 @@ std::uint64_t musicFramesHeard() { return st.framesHeard; }
 MusicStats musicStats(bool reset)
 {
     std::lock_guard lock(st.mutex);
-    const MusicStats stats = st.stats;
+    MusicStats stats = st.stats;
+    stats.synthLoaded = st.current != nullptr;
     if (reset) st.stats = {};
     return stats;
 }
