@@ -1,63 +1,161 @@
 #!/usr/bin/env bash
-# The error box raised from inside a modal dialog paints, under a real window manager: the program
-# runs in a folder without save/, the gallery's first icon is clicked, and the box that reports
-# "Cannot create file save/001.ico." must show its face, not a black rectangle under its title bar.
-# Then Enter closes it, the gallery is still open and no save/ folder was made.
-# It reads the box's own window. Under openbox the screen can still show that place black while
-# the window holds a painted box (a dialog that is not moved after it maps): this does not see that.
+# The error boxes and the dialogs they rise from show their faces on the screen, under a real window
+# manager: the gallery's box for a missing save/ folder (raised inside the modal gallery's click),
+# the music's box for a missing tune (inside the modal music dialog) and the picture's box for a
+# damaged picture (from the viewer). Each box closes on Enter and the program goes on.
+# The screen is read from the root window, with one XGetImage over the window's place: what the
+# server shows there, covered or not, and it must be the window's own painted contents. Not with
+# xwd: for windows with a colormap of their own, as Qt's are, xwd reads a window lying wholly inside
+# another of the same colormap through that other one, whose covered part the server gives as black
+# (or, under a compositor, as that window's own hidden pixels): a painted box looks black or empty.
 # Usage: error_box.sh <talvero-binary> <data-folder>
 set -euo pipefail
 
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
+
+# What the screen shows at a window's place, against the window's own contents. Prints the count of
+# pixels that differ and of all pixels, then the colours at points along the client area's edges
+# (3 px in, every 12 px) as "rrggbb xN" by frequency; a box that paints has one colour there.
+cat >"$scratch/xscreen.c" <<'C'
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <stdio.h>
+#include <stdlib.h>
+#define MAXC 512
+int main(int argc, char **argv) {
+  if (argc != 2) return 2;
+  Display *d = XOpenDisplay(NULL);
+  if (!d) { fprintf(stderr, "xscreen: cannot open display\n"); return 1; }
+  Window w = (Window)strtoul(argv[1], NULL, 0), root = DefaultRootWindow(d), child;
+  XWindowAttributes a;
+  int ax, ay;
+  if (!XGetWindowAttributes(d, w, &a) || !XTranslateCoordinates(d, w, root, 0, 0, &ax, &ay, &child)) return 1;
+  int sw = DisplayWidth(d, DefaultScreen(d)), sh = DisplayHeight(d, DefaultScreen(d));
+  int x0 = ax < 0 ? -ax : 0, y0 = ay < 0 ? -ay : 0;
+  int width = (ax + a.width > sw ? sw - ax : a.width) - x0, height = (ay + a.height > sh ? sh - ay : a.height) - y0;
+  if (width <= 0 || height <= 0) { fprintf(stderr, "xscreen: the window is off the screen\n"); return 1; }
+  XGrabServer(d);  /* one moment for both reads */
+  XImage *screen = XGetImage(d, root, ax + x0, ay + y0, width, height, AllPlanes, ZPixmap);
+  XImage *own = XGetImage(d, w, x0, y0, width, height, AllPlanes, ZPixmap);
+  XUngrabServer(d);
+  if (!screen || !own) { fprintf(stderr, "xscreen: cannot read the window\n"); return 1; }
+  long differ = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      differ += (XGetPixel(screen, x, y) & 0xFFFFFF) != (XGetPixel(own, x, y) & 0xFFFFFF);
+  printf("%ld %ld\n", differ, (long)width * height);
+  unsigned long colour[MAXC];
+  int count[MAXC], n = 0;
+  for (int i = 0; i < 4; ++i) {
+    int along = i < 2 ? a.width : a.height, from = i < 2 ? 3 : 15;
+    for (int t = from; t < along - 4; t += 12) {
+      int x = i < 2 ? t : (i == 2 ? 3 : a.width - 4), y = i < 2 ? (i == 0 ? 3 : a.height - 4) : t;
+      if (x < x0 || y < y0 || x >= x0 + width || y >= y0 + height) continue;
+      unsigned long p = XGetPixel(screen, x - x0, y - y0) & 0xFFFFFF;
+      int k = 0;
+      while (k < n && colour[k] != p) ++k;
+      if (k == n && n < MAXC) { colour[n] = p; count[n++] = 0; }
+      if (k < n) ++count[k];
+    }
+  }
+  for (int shown = 0; shown < n; ++shown) {
+    int best = 0;
+    for (int k = 1; k < n; ++k) if (count[k] > count[best]) best = k;
+    printf("%s%06lx x%d", shown ? ", " : "", colour[best], count[best]);
+    count[best] = -1;
+  }
+  printf("\n");
+  return 0;
+}
+C
+cc -o "$scratch/xscreen" "$scratch/xscreen.c" -lX11 || fail "cannot build the screen reader (needs libx11-dev)"
+on_screen() { x "$scratch/xscreen" "$1"; }
+
+# The screen at window $1 shows that window's own contents, all of it.
+shows_itself() {
+  local out differ total
+  out=$(on_screen "$1" 2>/dev/null) && read -r differ total <<<"$(head -n1 <<<"$out")" &&
+    ((differ == 0)) && echo "$total pixels"
+}
+# The screen at box $1 shows the box painted: its own contents, and one colour other than black
+# along its edges, around its icon, text and button. One that does not paint shows black there, or
+# what lay beneath it (gallery icons, the device's face).
+box_painted() {
+  local out differ total edges
+  out=$(on_screen "$1" 2>/dev/null) || return 1
+  read -r differ total <<<"$(head -n1 <<<"$out")"
+  edges=$(sed -n 2p <<<"$out")
+  ((differ == 0)) && [[ $edges =~ ^[0-9a-f]{6}\ x[0-9]+$ && $edges != 000000* ]] && echo "$edges"
+}
+screen_report() {
+  local out
+  out=$(on_screen "$1" 2>&1) || { echo "unreadable: $out"; return 0; }
+  echo "$(head -n1 <<<"$out" | awk '{print $1 " of " $2}') pixels differ from the window's own, edges $(sed -n 2p <<<"$out")"
+}
+expect_shown() {  # window what
+  local seen
+  seen=$(wait_for 5 shows_itself "$1") || fail "the screen does not show $2: $(screen_report "$1")"
+  say "the screen shows $2 ($seen)"
+}
+# Waits for the error box, judges it from the screen, closes it by Enter.
+box_gone() { [[ -z $(find_visible talvero '^talvero$') ]] && echo yes; }
+expect_box() {  # what
+  local box face
+  box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for $1"
+  box=$(head -n1 <<<"$box")
+  face=$(wait_for 5 box_painted "$box") || fail "the screen shows the error box for $1 unpainted: $(screen_report "$box")"
+  say "the screen shows the error box for $1 painted: its edges are all ${face% x*}"
+  x xdotool key Return || fail "xdotool could not press Enter"
+  wait_for 5 box_gone >/dev/null || fail "the error box for $1 did not close on Enter"
+}
+
 start_x
 start_wm
 echo "openbox manages the screen"
 
-rm -rf "$scratch/data/save"
+rm -rf "$scratch/data/save" "$scratch/data/sons/music2.mid"
+head -c 300 "$data/figuras/002.jpg" >"$scratch/data/figuras/002.jpg"
 start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 viewer=$(wait_for 30 find_visible 'Talvero Versão 3.01' '^Talvero Vers') || fail "no viewer window"
 viewer=$(head -n1 <<<"$viewer")
+click_at() { x xdotool mousemove --window "$viewer" "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; }
 x xdotool mousemove --window "$viewer" 100 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"
 is_open() { local g; g=$(geometry "$viewer") && [[ $g == 381x315+* ]] && echo yes; }
 wait_for 15 is_open >/dev/null || fail "the device did not open: $(geometry "$viewer" || echo '?')"
-x xdotool mousemove --window "$viewer" 276 202 click 1 || fail "xdotool could not click the gallery square"
+expect_shown "$viewer" "the open device"
+
+# The gallery's box, raised inside the modal gallery's click.
+click_at 276 202
 gallery=$(wait_for 10 find_visible Rezo-Ziviro '^Rezo-Ziviro') || fail "the gallery square opened no gallery"
 gallery=$(head -n1 <<<"$gallery")
-say "gallery $gallery open"
-
+expect_shown "$gallery" "the gallery"
 x xdotool mousemove --window "$gallery" 32 24 click 1 || fail "xdotool could not click icon 1"
-box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box after icon 1 without save/"
-box=$(head -n1 <<<"$box")
-g=$(geometry "$box") || fail "cannot read the error box's geometry"
-say "error box $box: $g"
-
-# A box that paints shows one background colour all along its client area's edges, around its icon,
-# text and button. One that does not shows black, or whatever lay under it (here the gallery's icons,
-# which some of these points meet wherever the box lies).
-read -r width height < <(sed 's/^\([0-9]*\)x\([0-9]*\)+.*/\1 \2/' <<<"$g")
-edge_points=()
-for ((px = 3; px < width - 3; px += 12)); do edge_points+=("$px 3" "$px $((height - 4))"); done
-for ((py = 15; py < height - 4; py += 12)); do edge_points+=("3 $py" "$((width - 4)) $py"); done
-edge_colours() {
-  local at
-  for at in "${edge_points[@]}"; do
-    # shellcheck disable=SC2086  # x and y
-    pixel "$box" $at 2>/dev/null || echo '?'
-  done | sort | uniq -c | sort -rn | awk '{printf "%s%s x%s", (NR > 1 ? ", " : ""), $2, $1}'
-}
-painted() { local c; c=$(edge_colours) && [[ $c =~ ^[0-9a-f]{6}\ x[0-9]+$ && $c != 000000* ]] && echo "$c"; }
-face=$(wait_for 5 painted) || fail "the error box has not painted 5 s after it appeared: its edges show $(edge_colours)"
-say "the error box painted: its edges are all ${face% x*} (${#edge_points[@]} points)"
-
-x xdotool key Return || fail "xdotool could not press Enter"
-box_gone() { [[ -z $(find_visible talvero '^talvero$') ]] && echo yes; }
-wait_for 5 box_gone >/dev/null || fail "the error box did not close on Enter"
+expect_box "icon 1 without save/"
 [[ -n $(find_visible Rezo-Ziviro '^Rezo-Ziviro') ]] || fail "the gallery closed with the error box"
 [[ ! -e $scratch/data/save ]] || fail "the gallery created a save/ folder"
-say "Enter closed the box; the gallery stays open and no save/ was made"
-
+expect_shown "$gallery" "the gallery again"
 "$scratch/xclose" "$gallery" || fail "could not ask the gallery to close"
-wait_for 10 box_gone >/dev/null
+gallery_gone() { [[ -z $(find_visible Rezo-Ziviro '^Rezo-Ziviro') ]] && echo yes; }
+wait_for 10 gallery_gone >/dev/null || fail "the gallery did not close"
+
+# The music's box, raised inside the modal music dialog's OK.
+click_at 237 244  # "Som - Ligar"
+som=$(wait_for 10 find_visible Som '^Som$') || fail "'Som - Ligar' opened no music dialog"
+som=$(head -n1 <<<"$som")
+expect_shown "$som" "the music dialog"
+x xdotool mousemove --window "$som" 36 56 click 1 || fail "xdotool could not choose 'Musica 2'"
+x xdotool mousemove --window "$som" 206 34 click 1 || fail "xdotool could not press '&OK'"
+expect_box "the missing tune"
+[[ -n $(find_visible Som '^Som$') ]] || fail "the music dialog closed with the error box"
+"$scratch/xclose" "$som" || fail "could not ask the music dialog to close"
+som_gone() { [[ -z $(find_visible Som '^Som$') ]] && echo yes; }
+wait_for 10 som_gone >/dev/null || fail "the music dialog did not close"
+
+# The picture's box, raised from the viewer's pad.
+click_at 144 266  # pad: next, to the damaged 002
+expect_box "the damaged picture 002"
+expect_shown "$viewer" "the device after the picture's box"
+
 "$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
 expect_exit 0
 echo "PASS"
