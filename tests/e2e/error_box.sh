@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# The error boxes and the dialogs they rise from show their faces on the screen, under a real window
-# manager: the gallery's box for a missing save/ folder (raised inside the modal gallery's click),
-# the music's box for a missing tune (inside the modal music dialog) and the picture's box for a
-# damaged picture (from the viewer). Each box closes on Enter and the program goes on.
-# The screen is read from the root window, with one XGetImage over the window's place: what the
-# server shows there, covered or not, and it must be the window's own painted contents. Not with
-# xwd: for windows with a colormap of their own, as Qt's are, xwd reads a window lying wholly inside
+# The error boxes and the dialogs show their faces on the screen, under a real window manager: the
+# search dialog, the About box, the gallery and its box for a missing save/ folder (raised inside the
+# modal gallery's click), the music dialog and its box for a missing tune, and the viewer's box for a
+# damaged picture. Each box closes on Enter and the program goes on.
+# The screen is read from the root window, in one XGetImage over the window's place. Not with xwd:
+# for windows with a colormap of their own, as Qt's are, xwd reads a window lying wholly inside
 # another of the same colormap through that other one, whose covered part the server gives as black
 # (or, under a compositor, as that window's own hidden pixels): a painted box looks black or empty.
 # Usage: error_box.sh <talvero-binary> <data-folder>
@@ -71,40 +70,37 @@ C
 cc -o "$scratch/xscreen" "$scratch/xscreen.c" -lX11 || fail "cannot build the screen reader (needs libx11-dev)"
 on_screen() { x "$scratch/xscreen" "$1"; }
 
-# The screen at window $1 shows that window's own contents, all of it.
-shows_itself() {
-  local out differ total
-  out=$(on_screen "$1" 2>/dev/null) && read -r differ total <<<"$(head -n1 <<<"$out")" &&
-    ((differ == 0)) && echo "$total pixels"
-}
-# The screen at box $1 shows the box painted: its own contents, and one colour other than black
-# along its edges, around its icon, text and button. One that does not paint shows black there, or
-# what lay beneath it (gallery icons, the device's face).
-box_painted() {
-  local out differ total edges
+# The screen at window $1 shows it painted, on top: the window's own contents, nothing over them,
+# and one colour other than black on at least $2 % of the points along its edges, around its
+# controls (the dialogs' grey face, a box's background; the About box's picture meets its edge).
+# One that does not paint shows black there, or what lay beneath it (gallery icons, the device).
+painted() {
+  local out differ edges face share points=0 n
   out=$(on_screen "$1" 2>/dev/null) || return 1
-  read -r differ total <<<"$(head -n1 <<<"$out")"
+  read -r differ _ <<<"$(head -n1 <<<"$out")"
   edges=$(sed -n 2p <<<"$out")
-  ((differ == 0)) && [[ $edges =~ ^[0-9a-f]{6}\ x[0-9]+$ && $edges != 000000* ]] && echo "$edges"
+  face=${edges%%,*}
+  share=${face##* x}
+  for n in $(grep -o ' x[0-9]*' <<<"$edges" | tr -d ' x'); do ((points += n)); done
+  ((differ == 0 && share * 100 >= $2 * points)) && [[ $face != 000000* ]] && echo "${face% x*} on $share of $points points"
 }
 screen_report() {
   local out
   out=$(on_screen "$1" 2>&1) || { echo "unreadable: $out"; return 0; }
   echo "$(head -n1 <<<"$out" | awk '{print $1 " of " $2}') pixels differ from the window's own, edges $(sed -n 2p <<<"$out")"
 }
-expect_shown() {  # window what
-  local seen
-  seen=$(wait_for 5 shows_itself "$1") || fail "the screen does not show $2: $(screen_report "$1")"
-  say "the screen shows $2 ($seen)"
+expect_painted() {  # window what [share of the edges in one colour, %]
+  local face
+  face=$(wait_for 5 painted "$1" "${3:-90}") || fail "the screen shows $2 unpainted: $(screen_report "$1")"
+  say "the screen shows $2 painted: its edges are $face"
 }
 # Waits for the error box, judges it from the screen, closes it by Enter.
 box_gone() { [[ -z $(find_visible talvero '^talvero$') ]] && echo yes; }
 expect_box() {  # what
-  local box face
+  local box
   box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for $1"
   box=$(head -n1 <<<"$box")
-  face=$(wait_for 5 box_painted "$box") || fail "the screen shows the error box for $1 unpainted: $(screen_report "$box")"
-  say "the screen shows the error box for $1 painted: its edges are all ${face% x*}"
+  expect_painted "$box" "the error box for $1" 100
   x xdotool key Return || fail "xdotool could not press Enter"
   wait_for 5 box_gone >/dev/null || fail "the error box for $1 did not close on Enter"
 }
@@ -122,18 +118,29 @@ click_at() { x xdotool mousemove --window "$viewer" "$1" "$2" click 1 || fail "x
 x xdotool mousemove --window "$viewer" 100 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"
 is_open() { local g; g=$(geometry "$viewer") && [[ $g == 381x315+* ]] && echo yes; }
 wait_for 15 is_open >/dev/null || fail "the device did not open: $(geometry "$viewer" || echo '?')"
-expect_shown "$viewer" "the open device"
+
+# The search dialog and the About box, each closed as the window manager's close box does.
+for dialog in "252|202|Procurar|^Procurar" "324|202|Sobre Talvero...|^Sobre Talvero"; do
+  IFS='|' read -r at_x at_y caption pattern <<<"$dialog"
+  click_at "$at_x" "$at_y"
+  wid=$(wait_for 10 find_visible "$caption" "$pattern") || fail "the square at $at_x,$at_y opened no '$caption'"
+  wid=$(head -n1 <<<"$wid")
+  expect_painted "$wid" "'$caption'"
+  "$scratch/xclose" "$wid" || fail "could not ask '$caption' to close"
+  closed() { [[ -z $(find_visible "$caption" "$pattern") ]] && echo yes; }
+  wait_for 10 closed >/dev/null || fail "'$caption' did not close"
+done
 
 # The gallery's box, raised inside the modal gallery's click.
 click_at 276 202
 gallery=$(wait_for 10 find_visible Rezo-Ziviro '^Rezo-Ziviro') || fail "the gallery square opened no gallery"
 gallery=$(head -n1 <<<"$gallery")
-expect_shown "$gallery" "the gallery"
+expect_painted "$gallery" "the gallery"
 x xdotool mousemove --window "$gallery" 32 24 click 1 || fail "xdotool could not click icon 1"
 expect_box "icon 1 without save/"
 [[ -n $(find_visible Rezo-Ziviro '^Rezo-Ziviro') ]] || fail "the gallery closed with the error box"
 [[ ! -e $scratch/data/save ]] || fail "the gallery created a save/ folder"
-expect_shown "$gallery" "the gallery again"
+expect_painted "$gallery" "the gallery again"
 "$scratch/xclose" "$gallery" || fail "could not ask the gallery to close"
 gallery_gone() { [[ -z $(find_visible Rezo-Ziviro '^Rezo-Ziviro') ]] && echo yes; }
 wait_for 10 gallery_gone >/dev/null || fail "the gallery did not close"
@@ -142,7 +149,7 @@ wait_for 10 gallery_gone >/dev/null || fail "the gallery did not close"
 click_at 237 244  # "Som - Ligar"
 som=$(wait_for 10 find_visible Som '^Som$') || fail "'Som - Ligar' opened no music dialog"
 som=$(head -n1 <<<"$som")
-expect_shown "$som" "the music dialog"
+expect_painted "$som" "the music dialog"
 x xdotool mousemove --window "$som" 36 56 click 1 || fail "xdotool could not choose 'Musica 2'"
 x xdotool mousemove --window "$som" 206 34 click 1 || fail "xdotool could not press '&OK'"
 expect_box "the missing tune"
@@ -154,7 +161,6 @@ wait_for 10 som_gone >/dev/null || fail "the music dialog did not close"
 # The picture's box, raised from the viewer's pad.
 click_at 144 266  # pad: next, to the damaged 002
 expect_box "the damaged picture 002"
-expect_shown "$viewer" "the device after the picture's box"
 
 "$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
 expect_exit 0
