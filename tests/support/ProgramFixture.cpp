@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 
 void ProgramTest::SetUp()
 {
-    char tmpl[] = "/tmp/talvero-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    scratch = tmpl;
+    scratch = scratchDir_.emplace("talvero-test").path().string();
     previousDir_ = fs::current_path();
     fs::copy(fs::path(TALVERO_SOURCE_DIR) / "data", scratch, fs::copy_options::recursive);
     fs::current_path(scratch);
@@ -50,8 +48,7 @@ void ProgramTest::TearDown()
     platform::setErrorReportHook(nullptr);
     platform::setClock(nullptr);
     fs::current_path(previousDir_);
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
+    scratchDir_.reset();
 }
 
 void ProgramTest::writeFile(const std::string& path, const std::string& bytes)

@@ -2,10 +2,12 @@
 // The whole program, built as at start-up, on a virtual clock, in a scratch working folder.
 #include "platform/Application.h"
 #include "platform/Timer.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,10 @@ protected:
     std::vector<std::string> errors;   // texts of the error boxes shown
     std::vector<std::string> effects;  // effect files asked for
     std::string errorCaption;
-    std::string scratch;
+    std::string scratch;  // the working folder
 
 private:
     std::unique_ptr<platform::TApplication> app_;
+    std::optional<testfiles::ScratchDir> scratchDir_;
     std::string previousDir_;
 };
