@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-class QImage;
+#include <QImage>
+#include <QRect>
+
 
 namespace platform {
 class TControl;
@@ -42,6 +44,14 @@ protected:
 
     // What the form draws, as on screen.
     QImage grab(platform::TControl& c);
+    // What `c` adds to the picture of `window`: the pixels that change when it is hidden, their
+    // bounding box and their most common colour.
+    struct Drawn {
+        QRect box;
+        int pixels = 0;
+        QRgb colour = 0;
+    };
+    Drawn drawnBy(platform::TControl& c, platform::TControl& window);
 
     platform::VirtualClock clock;
     std::vector<std::string> errors;   // texts of the error boxes shown
