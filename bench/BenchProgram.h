@@ -3,6 +3,7 @@
 #include "app/Project1.h"
 #include "platform/Application.h"
 #include "platform/Timer.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
 
@@ -16,11 +17,9 @@ struct BenchProgram {
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         qt = std::make_unique<QApplication>(argc, argv);
-        char tmpl[] = "/tmp/talvero-bench-XXXXXX";
-        scratch = mkdtemp(tmpl);
-        std::filesystem::copy(std::filesystem::path(TALVERO_SOURCE_DIR) / "data", scratch,
+        std::filesystem::copy(std::filesystem::path(TALVERO_SOURCE_DIR) / "data", scratch.path(),
                               std::filesystem::copy_options::recursive);
-        std::filesystem::current_path(scratch);
+        std::filesystem::current_path(scratch.path());
         platform::setClock(&clock);
         app = std::make_unique<platform::TApplication>();
         CreateForms();
@@ -30,10 +29,9 @@ struct BenchProgram {
         DestroyForms();
         app.reset();
         platform::setClock(nullptr);
-        std::filesystem::remove_all(scratch);
     }
     platform::VirtualClock clock;
     std::unique_ptr<QApplication> qt;
     std::unique_ptr<platform::TApplication> app;
-    std::filesystem::path scratch;
+    testfiles::ScratchDir scratch{"talvero-bench"};
 };

@@ -39,10 +39,6 @@ class DiskOutput {
 public:
     DiskOutput()
     {
-        std::string name = (fs::temp_directory_path() / "talvero-latency-bench-XXXXXX").string();
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("mkdtemp failed");
-        dir_ = name;
         click = (dir_ / "bleep.wav").string();
         writeClick(click);
         setenv("SDL_AUDIODRIVER", "disk", 0);
@@ -56,13 +52,13 @@ public:
     ~DiskOutput()
     {
         platform::closeAudioOutput();
-        fs::remove_all(dir_);
     }
 
     std::string click;
 
 private:
-    fs::path dir_;
+    testfiles::ScratchDir scratch_{"talvero-latency-bench"};
+    const fs::path& dir_ = scratch_.path();
 };
 
 const DiskOutput& output()

@@ -52,21 +52,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+source "$repo/tests/support/poll.sh"
 x() { timeout 10 "$@"; }
 die() { echo "measure: $*" >&2; [[ -s $scratch/app.log ]] && tail -n 20 "$scratch/app.log" >&2; exit 1; }
 
-# Polls "$@" until it prints something, for at most $1 seconds.
-wait_for() {
-  local seconds=$1 out deadline
-  shift
-  deadline=$(($(now_ms) + seconds * 1000))
-  while (($(now_ms) < deadline)); do
-    out=$("$@") && [[ -n $out ]] && { echo "$out"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
 visible() { x xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 || true; }
 width_is() {
   local X Y WIDTH HEIGHT WINDOW SCREEN

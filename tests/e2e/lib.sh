@@ -31,8 +31,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/poll.sh"
+# wait_for gives up once the program has gone.
+wait_guard=app_alive
 t_start=0
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 since_start() { local ms=$(($(now_ms) - t_start)); printf '%d.%03d s' $((ms / 1000)) $((ms % 1000)); }
 say() { echo "[$(since_start)] $*"; }
 app_log() {
@@ -76,18 +78,6 @@ find_visible() {
     [[ $(x xdotool getwindowname "$wid" 2>/dev/null) == "$want" ]] && echo "$wid"
   done
   return 0
-}
-# Polls "$@" until it prints something, for at most $1 seconds; the output is the result.
-wait_for() {
-  local seconds=$1 out deadline
-  shift
-  deadline=$(($(now_ms) + seconds * 1000))
-  while (($(now_ms) < deadline)); do
-    out=$("$@") && [[ -n $out ]] && { echo "$out"; return 0; }
-    app_alive || return 1
-    sleep 0.05
-  done
-  return 1
 }
 
 # A WM_DELETE_WINDOW request, as a window manager's close box sends it (xdotool has none).

@@ -13,9 +13,6 @@ namespace fs = std::filesystem;
 
 FakeOpener::FakeOpener()
 {
-    std::string name = (fs::temp_directory_path() / "talvero-opener-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = name;
     fs::create_directory(dir_ / "calls");
     const fs::path script = dir_ / "xdg-open";
     // One file per call: working folder, argument count, then the arguments, each ended by a NUL.
@@ -40,8 +37,6 @@ FakeOpener::~FakeOpener()
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (finished() < calls().size() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
 }
 
 void FakeOpener::hold() { std::ofstream(dir_ / "hold"); }

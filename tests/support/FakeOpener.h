@@ -1,5 +1,7 @@
 #pragma once
 // A stand-in xdg-open first on PATH: records what it was asked to open instead of opening it.
+#include "support/TestFiles.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@ public:
 
 private:
     std::vector<Call> calls() const;
-    std::filesystem::path dir_;
+    testfiles::ScratchDir scratch_{"talvero-opener"};
+    const std::filesystem::path& dir_ = scratch_.path();
     std::string previousPath_;
 };

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <unistd.h>
@@ -19,9 +20,7 @@ namespace fs = std::filesystem;
 
 void ProgramTest::SetUp()
 {
-    char tmpl[] = "/tmp/talvero-test-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    scratch = tmpl;
+    scratch = scratchDir_.emplace("talvero-test").path().string();
     previousDir_ = fs::current_path();
     fs::copy(fs::path(TALVERO_SOURCE_DIR) / "data", scratch, fs::copy_options::recursive);
     fs::current_path(scratch);
@@ -50,8 +49,7 @@ void ProgramTest::TearDown()
     platform::setErrorReportHook(nullptr);
     platform::setClock(nullptr);
     fs::current_path(previousDir_);
-    std::error_code ec;
-    fs::remove_all(scratch, ec);
+    scratchDir_.reset();
 }
 
 void ProgramTest::writeFile(const std::string& path, const std::string& bytes)
@@ -110,4 +108,25 @@ void ProgramTest::chooseEntry(int index)
 QImage ProgramTest::grab(platform::TControl& c)
 {
     return c.widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+ProgramTest::Drawn ProgramTest::drawnBy(platform::TControl& c, platform::TControl& window)
+{
+    const QImage shown = grab(window);
+    c.Hide();
+    const QImage hidden = grab(window);
+    c.Show();
+    Drawn ink;
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != hidden.pixel(x, y)) {
+                ink.box |= QRect(x, y, 1, 1);
+                ++ink.pixels;
+                ++counts[shown.pixel(x, y)];
+            }
+    int most = 0;
+    for (const auto& [colour, n] : counts)
+        if (n > most) most = n, ink.colour = colour;
+    return ink;
 }

@@ -2,14 +2,18 @@
 // The whole program, built as at start-up, on a virtual clock, in a scratch working folder.
 #include "platform/Application.h"
 #include "platform/Timer.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class QImage;
+#include <QImage>
+#include <QRect>
+
 
 namespace platform {
 class TControl;
@@ -40,14 +44,23 @@ protected:
 
     // What the form draws, as on screen.
     QImage grab(platform::TControl& c);
+    // What `c` adds to the picture of `window`: the pixels that change when it is hidden, their
+    // bounding box and their most common colour.
+    struct Drawn {
+        QRect box;
+        int pixels = 0;
+        QRgb colour = 0;
+    };
+    Drawn drawnBy(platform::TControl& c, platform::TControl& window);
 
     platform::VirtualClock clock;
     std::vector<std::string> errors;   // texts of the error boxes shown
     std::vector<std::string> effects;  // effect files asked for
     std::string errorCaption;
-    std::string scratch;
+    std::string scratch;  // the working folder
 
 private:
     std::unique_ptr<platform::TApplication> app_;
+    std::optional<testfiles::ScratchDir> scratchDir_;
     std::string previousDir_;
 };

@@ -31,7 +31,11 @@ public:
         if (!mkdtemp(name.data())) throw std::runtime_error("mkdtemp failed");
         path_ = name;
     }
-    ~ScratchDir() { std::filesystem::remove_all(path_); }
+    ~ScratchDir()
+    {
+        std::error_code ignored;  // a destructor has no one to tell
+        std::filesystem::remove_all(path_, ignored);
+    }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
 

@@ -6,7 +6,11 @@
 #include "support/UserInput.h"
 #include "viewer/Unit2.h"
 
+#include <QImage>
+
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -14,52 +18,74 @@ namespace {
 
 using AboutBox = PanelTest;
 
-struct Look {
-    const char* name;
-    TLabel* TForm3::*label;
-    int left, top;
-    TColor color;
-    int height;  // character height in pixels
-    bool bold, italic;
-};
+QRgb rgb(TColor c)
+{
+    const Rgb v = rgbOf(c);
+    return qRgb(v.r, v.g, v.b);
+}
 
-const Look looks[] = {
-    {"Label1", &TForm3::Label1, 8, 137, clMaroon, 8, false, false},
-    {"Label2", &TForm3::Label2, 8, 16, clNavy, 24, true, true},
-    {"Label3", &TForm3::Label3, 18, 48, clGreen, 13, true, true},
-    {"Label4", &TForm3::Label4, 8, 163, clWindowText, 11, false, false},
-    {"Label5", &TForm3::Label5, 8, 179, clWindowText, 11, false, false},
-    {"Label6", &TForm3::Label6, 8, 81, clWindowText, 11, false, false},
-    {"Label7", &TForm3::Label7, 101, 137, clMaroon, 11, false, false},
-    {"Label8", &TForm3::Label8, 107, 137, clMaroon, 11, false, false},
-    {"Label9", &TForm3::Label9, 113, 137, clMaroon, 11, false, false},
-    {"Label10", &TForm3::Label10, 118, 137, clMaroon, 11, false, false},
-    {"Label11", &TForm3::Label11, 127, 137, clMaroon, 11, false, false},
-    {"Label12", &TForm3::Label12, 146, 137, clMaroon, 11, false, false},
-    {"Label13", &TForm3::Label13, 8, 117, clNavy, 11, false, false},
-};
+// The maker's name, letter by letter as it is set, each letting the one beneath show through.
+bool makerLetter(const TLabel* l)
+{
+    return l == Form3->Label7 || l == Form3->Label8 || l == Form3->Label9 || l == Form3->Label10 ||
+           l == Form3->Label11 || l == Form3->Label12;
+}
 
 std::string linkAddress() { return std::string("http://") + UpdatePageAddress; }
 
 } // namespace
 
+// What a reader of the box sees: each text in its colour, inside the box, clear of the others and
+// of the two rules, the name largest, the contact address one word of small pieces.
 TEST_F(AboutBox, LabelsSitWhereTheyShouldInTheirFontsAndColours)
 {
     EXPECT_EQ(Form3->Caption(), "Sobre Talvero...");
-    EXPECT_EQ(Form3->ClientWidth(), 255);
-    EXPECT_EQ(Form3->ClientHeight(), 241);
-    for (const Look& l : looks) {
-        const TLabel& label = *(Form3->*l.label);
-        SCOPED_TRACE(l.name);
-        EXPECT_EQ(label.Name, l.name);
-        EXPECT_EQ(label.Left(), l.left);
-        EXPECT_EQ(label.Top(), l.top);
-        EXPECT_EQ(label.Font().color, l.color) << colorName(label.Font().color);
-        EXPECT_EQ(label.Font().height, -l.height);
-        EXPECT_EQ(label.Font().bold, l.bold);
-        EXPECT_EQ(label.Font().italic, l.italic);
-        EXPECT_EQ(label.Font().name, "MS Sans Serif");
+    Form3->Show();
+    const std::pair<TLabel*, TColor> texts[] = {
+        {Form3->Label1, clMaroon},      {Form3->Label2, clNavy},        {Form3->Label3, clGreen},
+        {Form3->Label4, clWindowText},  {Form3->Label5, clWindowText},  {Form3->Label6, clWindowText},
+        {Form3->Label7, clMaroon},      {Form3->Label8, clMaroon},      {Form3->Label9, clMaroon},
+        {Form3->Label10, clMaroon},     {Form3->Label11, clMaroon},     {Form3->Label12, clMaroon},
+        {Form3->Label13, clNavy},
+    };
+    std::vector<std::pair<TLabel*, QRect>> drawn;
+    const QRect box(0, 0, Form3->ClientWidth(), Form3->ClientHeight());
+    for (const auto& [label, colour] : texts) {
+        SCOPED_TRACE(label->Name);
+        const Drawn ink = drawnBy(*label, *Form3);
+        ASSERT_GT(ink.pixels, 0) << "nothing drawn";
+        EXPECT_EQ(ink.colour, rgb(colour)) << colorName(colour);
+        EXPECT_TRUE(box.contains(ink.box));
+        drawn.emplace_back(label, ink.box);
     }
+    for (const TLabel* piece : Form3->Address) {
+        const Drawn ink = drawnBy(*const_cast<TLabel*>(piece), *Form3);
+        EXPECT_EQ(ink.colour, rgb(clTeal)) << piece->Name;
+        drawn.emplace_back(const_cast<TLabel*>(piece), ink.box);
+    }
+    // Each piece of the address begins where the one before it ends, as one word reads.
+    for (std::size_t i = 1; i < Form3->Address.size(); ++i) {
+        const QRect before = drawn[std::size(texts) + i - 1].second, after = drawn[std::size(texts) + i].second;
+        EXPECT_GT(after.left(), before.right()) << Form3->Address[i]->Name;
+        EXPECT_LE(after.left() - before.right(), 3) << Form3->Address[i]->Name;
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            if (makerLetter(drawn[i].first) && makerLetter(drawn[j].first)) continue;
+            EXPECT_FALSE(drawn[i].second.intersects(drawn[j].second))
+                << drawn[i].first->Name << " over " << drawn[j].first->Name;
+        }
+    for (const TBevel* rule : {Form3->Bevel1, Form3->Bevel3}) {
+        const Drawn line = drawnBy(*const_cast<TBevel*>(rule), *Form3);
+        ASSERT_GT(line.pixels, 0) << rule->Name;
+        EXPECT_GE(line.box.width(), box.width()) << rule->Name << " runs across the box";
+        for (const auto& [label, at] : drawn) EXPECT_FALSE(at.intersects(line.box)) << label->Name << " on " << rule->Name;
+    }
+    // The name over the version over the body text.
+    EXPECT_GT(drawn[1].second.height(), drawn[2].second.height());
+    EXPECT_GT(drawn[2].second.height(), drawn[12].second.height());
+    Form3->Hide();
+
     EXPECT_EQ(Form3->Label2->Caption(), "Talvero");
     EXPECT_EQ(Form3->Label3->Caption(), "Versão 3.01");
     EXPECT_EQ(Form3->Label6->Caption(), "Atualizar o Talvero na Ondravel");
@@ -73,28 +99,26 @@ TEST_F(AboutBox, LabelsSitWhereTheyShouldInTheirFontsAndColours)
 
 TEST_F(AboutBox, BadgeInItsFrameAndTheContactAddressSideBySide)
 {
-    EXPECT_EQ(Form3->Image1->Left(), 142);
-    EXPECT_EQ(Form3->Image1->Top(), 8);
-    EXPECT_EQ(Form3->Image1->Width(), 115);
-    EXPECT_EQ(Form3->Image1->Height(), 45);
-    EXPECT_FALSE(Form3->Image1->Picture().Empty());
-    EXPECT_EQ(Form3->Bevel2->Left(), 141);
-    EXPECT_EQ(Form3->Bevel2->Width(), 115);
-    EXPECT_EQ(Form3->Bevel1->Left(), -2);
-    EXPECT_EQ(Form3->Bevel1->Top(), 154);
-    EXPECT_EQ(Form3->Bevel3->Top(), 104);
+    Form3->Show();
+    const QImage shot = grab(*Form3);
+    const Drawn badge = drawnBy(*Form3->Image1, *Form3);
+    const Drawn frame = drawnBy(*Form3->Bevel2, *Form3);
+    Form3->Hide();
+    const QImage picture = Form3->Image1->Picture().image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull());
+    // The badge is drawn unscaled where its control lies, its inside as the picture is.
+    const QPoint at(Form3->Image1->Left(), Form3->Image1->Top());
+    EXPECT_GE(badge.box.width() * badge.box.height(), picture.width() * picture.height() / 2);
+    for (QPoint p : {QPoint(20, 20), QPoint(picture.width() / 2, picture.height() / 2), QPoint(60, 30)})
+        EXPECT_EQ(shot.pixel(at + p), picture.pixel(p)) << p.x() << "," << p.y();
+    // Its frame shows round it: sunken, the shadow grey to the left and above.
+    ASSERT_GT(frame.pixels, 0);
+    EXPECT_LT(frame.box.left(), badge.box.left());
+    EXPECT_LE(frame.box.top(), badge.box.top());
+    EXPECT_EQ(shot.pixel(frame.box.left(), badge.box.center().y()), qRgb(128, 128, 128));
 
     std::string address;
-    int right = 53;
-    for (std::size_t i = 0; i < Form3->Address.size(); ++i) {
-        const TLabel& piece = *Form3->Address[i];
-        EXPECT_EQ(piece.Name, "Label" + std::to_string(14 + i));
-        EXPECT_EQ(piece.Left(), right) << piece.Name;
-        EXPECT_EQ(piece.Top(), 117);
-        EXPECT_EQ(piece.Font().color, clTeal);
-        right = piece.Left() + piece.Width();
-        address += piece.Caption();
-    }
+    for (const TLabel* piece : Form3->Address) address += piece->Caption();
     EXPECT_NE(address.find('@'), std::string::npos) << address;
     EXPECT_TRUE(address.ends_with("example.org")) << address;
 }

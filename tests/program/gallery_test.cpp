@@ -9,7 +9,9 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -29,23 +31,47 @@ using Gallery = PanelTest;
 
 } // namespace
 
+// As the user sees them: each icon drawn whole where its image lies, in rows of twelve that read
+// in number order, none over another, all above the note; and each names its creature.
 TEST_F(Gallery, ImagesLieOnTheGridWithTheirIconsHandCursorAndTooltips)
 {
     EXPECT_EQ(Form6->Caption(), "Rezo-Ziviro");
-    EXPECT_EQ(Form6->ClientWidth(), 502);
-    EXPECT_EQ(Form6->ClientHeight(), 372);
+    Form6->Show();
+    const QImage shot = grab(*Form6);
+    const Drawn note = drawnBy(*Form6->Bevel1, *Form6);
+    std::vector<QRect> drawn;
     for (int n = 1; n <= GalleryIconCount; ++n) {
-        const TImage& i = image(n);
+        TImage& i = image(n);
         SCOPED_TRACE("Image" + std::to_string(n));
-        EXPECT_EQ(i.Name, "Image" + std::to_string(n));
-        EXPECT_EQ(i.Left(), 16 + 40 * ((n - 1) % 12));
-        EXPECT_EQ(i.Top(), 8 + 40 * ((n - 1) / 12));
-        EXPECT_EQ(i.Width(), 32);
-        EXPECT_EQ(i.Height(), 32);
+        const QImage icon = i.Picture().image().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(icon.isNull());
+        int opaque = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (qAlpha(icon.pixel(x, y)) == 255) {
+                    ++opaque;
+                    ASSERT_EQ(shot.pixel(i.Left() + x, i.Top() + y), icon.pixel(x, y)) << x << "," << y;
+                }
+        EXPECT_GT(opaque, 0);
+        drawn.push_back(drawnBy(i, *Form6).box);
+        EXPECT_LT(drawn.back().bottom(), note.box.top()) << "above the note";
         EXPECT_EQ(i.Cursor(), TCursor::crHandPoint);
-        EXPECT_FALSE(i.Picture().Empty());
         // The tooltip names the creature the generator drew.
         EXPECT_EQ(i.tooltipText(), artgen::GalleryIcons[std::size_t(n - 1)].creature);
+    }
+    Form6->Hide();
+    constexpr int kPerRow = 12;
+    for (std::size_t k = 1; k < drawn.size(); ++k) {
+        const QRect& before = drawn[k - 1];
+        const QRect& at = drawn[k];
+        if (k % kPerRow != 0) {
+            EXPECT_GT(at.left(), before.right()) << "icon " << k + 1 << " right of icon " << k;
+            EXPECT_LE(std::abs(at.center().y() - before.center().y()), 4) << "icon " << k + 1 << " on the row of " << k;
+        } else {
+            EXPECT_GT(at.top(), drawn[k - kPerRow].bottom()) << "icon " << k + 1 << " starts a row below";
+            EXPECT_LT(at.left(), before.left()) << "icon " << k + 1 << " back at the left";
+        }
+        for (std::size_t j = 0; j < k; ++j) EXPECT_FALSE(at.intersects(drawn[j])) << k + 1 << " over " << j + 1;
     }
     EXPECT_EQ(image(1).tooltipText(), "Ekans");
     EXPECT_EQ(image(39).tooltipText(), "Farfetch'd");
@@ -58,24 +84,27 @@ TEST_F(Gallery, ImagesLieOnTheGridWithTheirIconsHandCursorAndTooltips)
 
 TEST_F(Gallery, NoteInItsSunkenFrameAndTheSairButton)
 {
-    EXPECT_EQ(Form6->Bevel1->Left(), 23);
-    EXPECT_EQ(Form6->Bevel1->Top(), 296);
-    EXPECT_EQ(Form6->Bevel1->Width(), 176);
-    EXPECT_EQ(Form6->Bevel1->Height(), 61);
     EXPECT_EQ(Form6->Label1->Caption(), "Para usar algum desses icones,");
     EXPECT_EQ(Form6->Label2->Caption(), "basta clicar em cima deles e");
     EXPECT_EQ(Form6->Label3->Caption(), "eles serão criados na pasta save");
-    for (const TLabel* l : {Form6->Label1, Form6->Label2, Form6->Label3}) {
-        EXPECT_EQ(l->Left(), 32);
-        // Inside the frame.
-        EXPECT_GT(l->Top(), Form6->Bevel1->Top());
-        EXPECT_LE(l->Top() + l->Height(), Form6->Bevel1->Top() + Form6->Bevel1->Height());
-        EXPECT_LE(l->Left() + l->Width(), Form6->Bevel1->Left() + Form6->Bevel1->Width());
+    Form6->Show();
+    const Drawn frame = drawnBy(*Form6->Bevel1, *Form6);
+    const Drawn button = drawnBy(*Form6->Button1, *Form6);
+    ASSERT_GT(frame.pixels, 0);
+    int previousBottom = frame.box.top();
+    for (TLabel* l : {Form6->Label1, Form6->Label2, Form6->Label3}) {
+        const Drawn line = drawnBy(*l, *Form6);
+        ASSERT_GT(line.pixels, 0) << l->Name;
+        // Inside the frame, one line under the other.
+        EXPECT_TRUE(frame.box.adjusted(1, 1, -1, -1).contains(line.box)) << l->Name;
+        EXPECT_GT(line.box.top(), previousBottom) << l->Name;
+        previousBottom = line.box.bottom();
     }
+    Form6->Hide();
+    EXPECT_GT(button.box.left(), frame.box.right()) << "Sair lies right of the note";
+    EXPECT_TRUE(QRect(0, 0, Form6->ClientWidth(), Form6->ClientHeight()).contains(button.box));
     EXPECT_EQ(Form6->Button1->Caption(), "&Sair");
     EXPECT_EQ(Form6->Button1->tooltipText(), "Sair do Rezo-Ziviro");
-    EXPECT_EQ(Form6->Button1->Left(), 216);
-    EXPECT_EQ(Form6->Button1->Top(), 328);
 }
 
 TEST_F(Gallery, ClickingEachImageWritesItsStoredIconUnderItsOwnNumber)

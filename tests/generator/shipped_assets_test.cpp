@@ -1,5 +1,6 @@
 // The pictures and sounds in the tree are exactly what tools/ generates,
 // in the file shapes the program and its players rely on.
+#include "support/TestFiles.h"
 #include "tools/AssetSet.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,31 +65,15 @@ protected:
     }
 };
 
-// A scratch folder of our own, removed again at the end of the test.
-struct ScratchDir {
-    fs::path path;
-    ScratchDir()
-    {
-        std::random_device rd;
-        path = fs::temp_directory_path() / ("talvero-artgen-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path);
-    }
-    ~ScratchDir()
-    {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 } // namespace
 
 TEST_F(ShippedAssets, RegeneratedFilesAreByteForByteTheCommittedOnes)
 {
-    ScratchDir scratch;
-    artgen::writeAssets(scratch.path, artgen::makeAllAssets());
+    const testfiles::ScratchDir scratch("talvero-artgen");
+    artgen::writeAssets(scratch.path(), artgen::makeAllAssets());
     int compared = 0;
     for (const auto& [path, bytes] : generated) {
-        const Bytes written = readFile(scratch.path / path);
+        const Bytes written = readFile(scratch.path() / path);
         EXPECT_EQ(written, bytes) << path << ": a second run wrote other bytes";
         EXPECT_TRUE(readFile(SourceDir / path) == written)
             << path << " in the tree is not what the generator makes; run the artgen target";

@@ -1,4 +1,5 @@
 // Writing an icon into save/: the stored ICO bytes, whole or not at all.
+#include "dialogs/Unit6.h"
 #include "platform/Exceptions.h"
 #include "platform/FileWrite.h"
 #include "platform/Picture.h"
@@ -8,9 +9,10 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,13 +27,6 @@ namespace {
 
 using testfiles::galleryIconResource;
 using testfiles::readFile;
-
-std::string savePath(int number)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "save/%03d.ico", number);
-    return name;
-}
 
 unsigned u16(const std::string& b, std::size_t at) { return unsigned(std::uint8_t(b[at])) | unsigned(std::uint8_t(b[at + 1])) << 8; }
 unsigned u32(const std::string& b, std::size_t at) { return u16(b, at) | u16(b, at + 2) << 16; }
@@ -128,12 +123,12 @@ TEST_P(IconSaveWritten, FileHoldsTheStoredIconByteForByte)
 {
     const Written& w = GetParam();
     fs::create_directory("save");
-    saveIcon(w.number, savePath(w.number));
-    const std::string bytes = readFile(savePath(w.number));
+    saveIcon(w.number, IconFilePath(w.number));
+    const std::string bytes = readFile(IconFilePath(w.number));
     EXPECT_EQ(bytes.size(), w.size);
     EXPECT_EQ(directory(bytes), w.entries);
     EXPECT_EQ(bytes, readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / galleryIconResource(w.number)));
-    EXPECT_EQ(saveFolder(), std::vector<std::string>{fs::path(savePath(w.number)).filename()});
+    EXPECT_EQ(saveFolder(), std::vector<std::string>{fs::path(IconFilePath(w.number)).filename()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, IconSaveWritten, ::testing::ValuesIn(written),
@@ -149,85 +144,116 @@ TEST_F(IconSave, ReplacesAnExistingFileWithoutAQuestion)
     EXPECT_EQ(saveFolder(), std::vector<std::string>{"001.ico"});
 }
 
-TEST_F(IconSave, MissingFolderIsReportedAndNotCreated)
+namespace {
+
+// Every entry under the working folder: its kind and, for a file, its bytes.
+std::map<std::string, std::string> treeHere()
 {
-    EXPECT_EQ(failureOf([&] { saveIcon(9, "save/009.ico"); }), "Cannot create file save/009.ico");
-    EXPECT_FALSE(fs::exists("save"));
+    std::map<std::string, std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(".")) {
+        const std::string name = e.path().lexically_normal().string();
+        tree[name] = e.is_directory() ? "<folder>" : e.is_regular_file() ? readFile(e.path()) : "<other>";
+    }
+    return tree;
 }
 
-TEST_F(IconSave, FileWhereTheFolderShouldBeIsReportedAndLeftAlone)
-{
-    std::ofstream("save") << "not a folder";
-    EXPECT_EQ(failureOf([&] { saveIcon(9, "save/009.ico"); }), "Cannot create file save/009.ico");
-    EXPECT_EQ(readFile("save"), "not a folder");
-}
+// A save that cannot be made: `arrange` sets the working folder up (its text, when not empty, is
+// why this machine cannot), `attempt` saves the icon under whatever the case holds it to, `undo`
+// puts back what the scratch folder's removal needs.
+struct Refusal {
+    const char* name;
+    int number;
+    std::function<std::string()> arrange;
+    std::function<void(const std::function<void()>&)> attempt = [](const std::function<void()>& save) { save(); };
+    std::function<void()> undo = [] {};
+    friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+};
 
-TEST_F(IconSave, FolderWhereTheFileShouldBeIsReportedAndNoTemporaryFileStays)
-{
-    fs::create_directories("save/009.ico");
-    EXPECT_EQ(failureOf([&] { saveIcon(9, "save/009.ico"); }), "Cannot create file save/009.ico");
-    EXPECT_EQ(saveFolder(), std::vector<std::string>{"009.ico"});
-    EXPECT_TRUE(fs::is_directory("save/009.ico"));
-}
-
-TEST_F(IconSave, ReadOnlyFolderIsReported)
-{
-    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-    fs::create_directory("save");
-    fs::permissions("save", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(failureOf([&] { saveIcon(9, "save/009.ico"); }), "Cannot create file save/009.ico");
-    fs::permissions("save", fs::perms::owner_all);
-    EXPECT_TRUE(saveFolder().empty());
-}
-
-TEST_F(IconSave, ReadOnlyEarlierFileIsNotReplaced)
-{
-    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
-    fs::create_directory("save");
-    saveIcon(2, "save/001.ico");
-    fs::permissions("save/001.ico", fs::perms::owner_read);
-    EXPECT_EQ(failureOf([&] { saveIcon(1, "save/001.ico"); }), "Cannot create file save/001.ico");
-    EXPECT_EQ(readFile("save/001.ico"), readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / galleryIconResource(2)));
-    EXPECT_EQ(saveFolder(), std::vector<std::string>{"001.ico"});
-}
-
-// The file-size limit cuts the write off after some bytes have gone out, as a failing disk would.
-TEST_F(IconSave, WriteCutOffMidwayKeepsTheEarlierFileAndLeavesNoTemporaryFile)
+const std::string kRootIgnoresPermissions = "permission bits do not stop root";
+std::string notAsRoot() { return geteuid() == 0 ? kRootIgnoresPermissions : ""; }
+// An earlier icon (number 2) in save/001.ico, which the refused save must leave as it is.
+std::string earlierIcon()
 {
     fs::create_directory("save");
-    saveIcon(2, "save/001.ico");
-    const std::string earlier = readFile("save/001.ico");
-
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 1000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string failure = failureOf([&] { saveIcon(1, "save/001.ico"); });
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_EQ(failure, "Cannot create file save/001.ico");
-    EXPECT_EQ(readFile("save/001.ico"), earlier);
-    EXPECT_EQ(saveFolder(), std::vector<std::string>{"001.ico"});
+    TPicture p;
+    p.LoadFromResource(galleryIconResource(2));
+    p.SaveToFile(IconFilePath(1));
+    return "";
 }
 
-TEST_F(IconSave, FullDiskKeepsTheEarlierFileAndLeavesNoTemporaryFile)
-{
-    fs::create_directory("save");
+const Refusal refusals[] = {
+    {"MissingFolderIsReportedAndNotCreated", 9, [] { return std::string(); }},
+    {"FileWhereTheFolderShouldBeIsReportedAndLeftAlone", 9,
+     [] {
+         std::ofstream("save") << "not a folder";
+         return std::string();
+     }},
+    {"FolderWhereTheFileShouldBeIsReportedAndNoTemporaryFileStays", 9,
+     [] {
+         fs::create_directories(IconFilePath(9));
+         return std::string();
+     }},
+    {"ReadOnlyFolderIsReported", 9,
+     [] {
+         fs::create_directory("save");
+         fs::permissions("save", fs::perms::owner_read | fs::perms::owner_exec);
+         return notAsRoot();
+     },
+     [](const auto& save) { save(); }, [] { fs::permissions("save", fs::perms::owner_all); }},
+    {"ReadOnlyEarlierFileIsNotReplaced", 1,
+     [] {
+         earlierIcon();
+         fs::permissions(IconFilePath(1), fs::perms::owner_read);
+         return notAsRoot();
+     }},
+    // The file-size limit cuts the write off after some bytes have gone out, as a failing disk would.
+    {"WriteCutOffMidwayKeepsTheEarlierFileAndLeavesNoTemporaryFile", 1, earlierIcon,
+     [](const auto& save) {
+         rlimit before{};
+         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+         auto* previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+         rlimit small = before;
+         small.rlim_cur = 1000;
+         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+         save();
+         setrlimit(RLIMIT_FSIZE, &before);
+         std::signal(SIGXFSZ, previousHandler);
+     }},
     // One page: room for the earlier icon and nothing more.
-    if (geteuid() != 0 || mount("tmpfs", "save", "tmpfs", 0, "size=4k") != 0)
-        GTEST_SKIP() << "cannot mount a small file system here";
-    struct Unmount {
-        ~Unmount() { umount2("save", MNT_DETACH); }
-    } unmount;
-    saveIcon(2, "save/001.ico");
-    const std::string earlier = readFile("save/001.ico");
-    EXPECT_EQ(failureOf([&] { saveIcon(1, "save/001.ico"); }), "Cannot create file save/001.ico");
-    EXPECT_EQ(readFile("save/001.ico"), earlier);
-    EXPECT_EQ(saveFolder(), std::vector<std::string>{"001.ico"});
+    {"FullDiskKeepsTheEarlierFileAndLeavesNoTemporaryFile", 1,
+     [] {
+         fs::create_directory("save");
+         if (geteuid() != 0 || mount("tmpfs", "save", "tmpfs", 0, "size=4k") != 0)
+             return std::string("cannot mount a small file system here");
+         return earlierIcon();
+     },
+     [](const auto& save) { save(); }, [] { umount2("save", MNT_DETACH); }},
+};
+
+class IconSaveRefused : public IconSave, public ::testing::WithParamInterface<Refusal> {};
+
+} // namespace
+
+// Each is reported by the path it was to write, and what the folder held stays as it was, with no
+// temporary file beside it and no folder made.
+TEST_P(IconSaveRefused, IsReportedAndLeavesEverythingAsItWas)
+{
+    const Refusal& r = GetParam();
+    const std::string cannot = r.arrange();
+    struct Undo {
+        const Refusal& r;
+        ~Undo() { r.undo(); }
+    } undo{r};
+    if (!cannot.empty()) GTEST_SKIP() << cannot;
+    const auto before = treeHere();
+    std::string failure;
+    r.attempt([&] { failure = failureOf([&] { saveIcon(r.number, IconFilePath(r.number)); }); });
+    EXPECT_EQ(failure, "Cannot create file " + IconFilePath(r.number));
+    EXPECT_EQ(treeHere(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Situations, IconSaveRefused, ::testing::ValuesIn(refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileWrite, PictureWithoutAnIconIsNotSaved)
 {

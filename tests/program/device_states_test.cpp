@@ -6,6 +6,11 @@
 #include "support/ProgramFixture.h"
 #include "viewer/Unit2.h"
 
+#include <QImage>
+#include <QWidget>
+
+#include <utility>
+
 using namespace platform;
 
 using StartUp = ProgramTest;
@@ -16,21 +21,37 @@ TEST_F(StartUp, WindowsAreCreatedHiddenWithTheirCaptionsAndSizes)
 {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Application->MainForm(), Form1);
-    struct Row {
-        TForm* form;
-        const char* caption;
-        int clientWidth, clientHeight;
+    const std::pair<TForm*, const char*> windows[] = {
+        {Form1, "Splash"},           {Form2, "Talvero Versão 3.01"}, {Form3, "Sobre Talvero..."},
+        {Form4, "Procurar"},         {Form6, "Rezo-Ziviro"},         {Form7, "Som"},
     };
-    const Row rows[] = {
-        {Form1, "Splash", 257, 173},         {Form2, "Talvero Versão 3.01", 201, 315},
-        {Form3, "Sobre Talvero...", 255, 241}, {Form4, "Procurar", 257, 90},
-        {Form6, "Rezo-Ziviro", 502, 372},    {Form7, "Som", 256, 127},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(r.form->Caption(), r.caption);
-        EXPECT_EQ(r.form->ClientWidth(), r.clientWidth) << r.caption;
-        EXPECT_EQ(r.form->ClientHeight(), r.clientHeight) << r.caption;
-        EXPECT_FALSE(r.form->Visible()) << r.caption;
+    for (const auto& [form, caption] : windows) {
+        EXPECT_EQ(form->Caption(), caption);
+        EXPECT_FALSE(form->Visible()) << caption;
+    }
+    // Shown, each window is as large as what it holds: each of its controls shows in it, and its
+    // right and bottom edges lie close beyond the farthest of them (the About rules and badge
+    // overhang by 2 px).
+    // The closed device is its cover and a silver row and column; its other controls wait beyond.
+    constexpr int kMargin = 24, kOverhang = 2;
+    EXPECT_EQ(grab(*Form2).size(), QImage(":/BITMAP_1.bmp").size() + QSize(1, 1));
+    for (const auto& [form, caption] : windows) {
+        if (form == Form2) continue;
+        SCOPED_TRACE(caption);
+        form->Show();
+        const QImage shot = grab(*form);
+        QRect held;
+        for (const QWidget* w : form->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) {
+                EXPECT_TRUE(shot.rect().intersects(w->geometry())) << w->objectName().toStdString();
+                held |= w->geometry();
+            }
+        form->Hide();
+        ASSERT_FALSE(held.isEmpty());
+        EXPECT_GE(shot.width(), held.right() + 1 - kOverhang);
+        EXPECT_GE(shot.height(), held.bottom() + 1 - kOverhang);
+        EXPECT_LE(shot.width(), held.right() + 1 + kMargin);
+        EXPECT_LE(shot.height(), held.bottom() + 1 + kMargin);
     }
 }
 
