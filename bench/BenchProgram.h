@@ -27,7 +27,6 @@ struct BenchProgram {
     }
     ~BenchProgram()
     {
-        DestroyForms();
         app.reset();
         platform::setClock(nullptr);
         std::filesystem::remove_all(scratch);

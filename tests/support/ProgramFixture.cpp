@@ -44,7 +44,6 @@ void ProgramTest::createWindows()
 
 void ProgramTest::TearDown()
 {
-    DestroyForms();
     app_.reset();
     platform::setEffectObserver(nullptr);
     platform::setErrorReportHook(nullptr);
