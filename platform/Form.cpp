@@ -150,8 +150,6 @@ int TForm::frameWidth() const { return 2 * frameSide(border_); }
 int TForm::frameHeight() const { return 2 * frameSide(border_) + captionHeight(border_); }
 int TForm::ClientWidth() const { return Width() - frameWidth(); }
 int TForm::ClientHeight() const { return Height() - frameHeight(); }
-void TForm::setClientWidth(int w) { setBounds(Left(), Top(), w + frameWidth(), Height()); }
-void TForm::setClientHeight(int h) { setBounds(Left(), Top(), Width(), h + frameHeight()); }
 
 void TForm::setBounds(int left, int top, int width, int height)
 {
