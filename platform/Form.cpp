@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/ControlWidget.h"
 #include "platform/Guard.h"
+#include "platform/PixelPaint.h"
 #include "platform/Resources.h"
 
 #include <QCloseEvent>
@@ -33,8 +34,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const Rgb c = rgbOf(owner_.Color());
-        p.fillRect(rect(), QColor(c.r, c.g, c.b));
+        p.fillRect(rect(), toQColor(owner_.Color()));
         owner_.paint(p);
         owner_.painted();
     }
