@@ -10,6 +10,8 @@
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 
+#include <memory>
+
 using namespace platform;
 
 void CreateForms()
@@ -32,28 +34,9 @@ void CreateHiddenForms()
     Application->CreateForm(Form7);
 }
 
-namespace {
-template <class F>
-void destroy(F*& ref)
-{
-    delete ref;
-    ref = nullptr;
-}
-} // namespace
-
-void DestroyForms()
-{
-    destroy(Form7);
-    destroy(Form6);
-    destroy(Form4);
-    destroy(Form3);
-    destroy(Form2);
-    destroy(Form1);
-}
-
 int Project1(int argc, char** argv)
 {
-    TApplication app(argc, argv);
+    auto app = std::make_unique<TApplication>(argc, argv);
     // The start sound is asked for at once; the output opens as soon as the splash is on screen.
     holdAudioOutput();
     Application->Initialize();
@@ -62,7 +45,8 @@ int Project1(int argc, char** argv)
     const int rc = Application->Run(CreateHiddenForms);
     // Ending now: no thread, whatever it waits for, keeps the program alive past the grace.
     const ExitDeadline deadline(kShutdownGrace, rc);
-    DestroyForms();
+    // The application takes its windows with it, last first, and then the toolkit.
+    app.reset();
     closeAudioOutput();
     return rc;
 }

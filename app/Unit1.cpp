@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include "catalogue/SoundTable.h"
 #include "platform/Sound.h"
 #include "viewer/Unit2.h"
 
@@ -16,7 +17,7 @@ TForm1::TForm1() : TForm(Form1Spec, "Form1")
 
 void TForm1::FormCreate(TObject*)
 {
-    sndPlaySound("sons/inicio.wav");
+    sndPlaySound(EffectFile(TEffect::Start));
 }
 
 void TForm1::Timer1Timer(TObject*)

@@ -26,7 +26,6 @@ struct BenchProgram {
     }
     ~BenchProgram()
     {
-        DestroyForms();
         app.reset();
         platform::setClock(nullptr);
     }

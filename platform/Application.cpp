@@ -170,7 +170,7 @@ TApplication::TApplication(int& argc, char** argv)
         if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
         toolkitStart.running = true;
         toolkitStart.program = baseName(argc > 0 ? argv[0] : nullptr);
-        ownedToolkit_ = new QApplication(argc, argv);
+        ownedToolkit_ = std::make_unique<QApplication>(argc, argv);
         toolkitStart.running = false;
         for (const std::string& text : toolkitStart.held) std::fprintf(stderr, "%s\n", text.c_str());
         toolkitStart.held.clear();
@@ -204,15 +204,23 @@ void TApplication::init()
 
 TApplication::~TApplication()
 {
+    // The windows go while the toolkit still runs, last first, as they were made.
+    while (!forms_.empty()) {
+        OwnedForm owned = std::move(forms_.back());
+        forms_.pop_back();
+        owned.form.reset();
+        owned.forget();
+    }
+    mainForm_ = nullptr;
     if (Application == this) Application = nullptr;
-    delete static_cast<QApplication*>(ownedToolkit_);
 }
 
 void TApplication::Initialize() {}
 
-void TApplication::registerForm(TForm* f)
+void TApplication::adoptForm(std::unique_ptr<TForm> form, std::function<void()> forget)
 {
-    if (!mainForm_) mainForm_ = f;
+    if (!mainForm_) mainForm_ = form.get();
+    forms_.push_back({std::move(form), std::move(forget)});
 }
 
 namespace {

@@ -2,6 +2,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+class QApplication;
 
 namespace platform {
 
@@ -23,12 +26,14 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     void Initialize();
-    // Creates a window; the first one created becomes the main window.
+    // Creates a window and keeps it until the application ends; the first one created becomes
+    // the main window. The windows go last first, and `ref` is cleared as its window goes.
     template <class F>
     void CreateForm(F*& ref)
     {
-        ref = new F();
-        registerForm(ref);
+        auto form = std::make_unique<F>();
+        ref = form.get();
+        adoptForm(std::move(form), [&ref] { ref = nullptr; });
         ref->created();
     }
     // Shows the main window and runs the message loop until the main window closes. `whenShown`
@@ -44,17 +49,22 @@ public:
     TForm* MainForm() const { return mainForm_; }
     // The executable's file name without its extension; the caption of the error box.
     const std::string& Title() const { return title_; }
-    void setTitle(std::string t) { title_ = std::move(t); }
 
     void ShowException(const std::exception& e);
 
 private:
-    void registerForm(TForm* f);
+    struct OwnedForm {
+        std::unique_ptr<TForm> form;
+        std::function<void()> forget;  // clears the pointer that names it
+    };
+    void adoptForm(std::unique_ptr<TForm> form, std::function<void()> forget);
     void init();
+    // Null when the toolkit was already running (the test runner's).
+    std::unique_ptr<QApplication> ownedToolkit_;
     std::string title_;
     TForm* mainForm_ = nullptr;
+    std::vector<OwnedForm> forms_;
     std::unique_ptr<TTimer> firstPaintWait_;
-    void* ownedToolkit_ = nullptr;
     bool terminated_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace platform {
 void drawBevelRing(QPainter& p, const QRect& r, TBevelCut cut)
 {
     if (cut == TBevelCut::bvNone) return;
-    const QColor light = Qt::white, dark(128, 128, 128);
+    const QColor light = Qt::white, dark = toQColor(kShadowGray);
     const QColor& tl = cut == TBevelCut::bvRaised ? light : dark;
     const QColor& br = cut == TBevelCut::bvRaised ? dark : light;
     pixelLine(p, r.left(), r.top(), r.right() - 1, r.top(), tl);
@@ -21,15 +21,15 @@ void drawBevelRing(QPainter& p, const QRect& r, TBevelCut cut)
 void drawButtonEdge(QPainter& p, const QRect& r, bool down)
 {
     if (down) {
-        pixelFrame(p, r, QColor(128, 128, 128));
+        pixelFrame(p, r, toQColor(kShadowGray));
         return;
     }
     pixelLine(p, r.left(), r.top(), r.right() - 1, r.top(), Qt::white);
     pixelLine(p, r.left(), r.top(), r.left(), r.bottom() - 1, Qt::white);
     pixelLine(p, r.right(), r.top(), r.right(), r.bottom(), Qt::black);
     pixelLine(p, r.left(), r.bottom(), r.right(), r.bottom(), Qt::black);
-    pixelLine(p, r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1, QColor(128, 128, 128));
-    pixelLine(p, r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1, QColor(128, 128, 128));
+    pixelLine(p, r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1, toQColor(kShadowGray));
+    pixelLine(p, r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1, toQColor(kShadowGray));
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ClassicLook.h"
 
 #include "platform/Color.h"
+#include "platform/PixelPaint.h"
 #include "platform/Resources.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr Rgb kGrayText = {128, 128, 128};
-
 struct RoleColour {
     QPalette::ColorRole role;
     Rgb colour;
@@ -28,8 +27,8 @@ constexpr RoleColour kClassicColours[] = {
     {QPalette::Button, rgbOf(clBtnFace)},
     {QPalette::Light, {255, 255, 255}},
     {QPalette::Midlight, rgbOf(clBtnFace)},
-    {QPalette::Mid, {128, 128, 128}},
-    {QPalette::Dark, {128, 128, 128}},
+    {QPalette::Mid, kShadowGray},
+    {QPalette::Dark, kShadowGray},
     {QPalette::Shadow, {0, 0, 0}},
     {QPalette::Base, {255, 255, 255}},
     {QPalette::AlternateBase, rgbOf(clBtnFace)},
@@ -42,10 +41,8 @@ constexpr RoleColour kClassicColours[] = {
     {QPalette::ToolTipBase, {255, 255, 225}},
     {QPalette::ToolTipText, {0, 0, 0}},
     {QPalette::Link, {0, 0, 255}},
-    {QPalette::PlaceholderText, kGrayText},
+    {QPalette::PlaceholderText, kShadowGray},
 };
-
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 // The classic radio button, pixel by pixel: G shadow, K dark shadow, F light, W highlight, i the
 // inside, o the dot of a chosen item.
@@ -111,8 +108,8 @@ QPalette classicPalette()
     for (const RoleColour& rc : kClassicColours) p.setColor(rc.role, toQColor(rc.colour));
     // Disabled text is grey; the style embosses it with the light colour.
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(QPalette::Disabled, role, toQColor(kGrayText));
-    p.setColor(QPalette::Disabled, QPalette::Base, toQColor(rgbOf(clBtnFace)));
+        p.setColor(QPalette::Disabled, role, toQColor(kShadowGray));
+    p.setColor(QPalette::Disabled, QPalette::Base, toQColor(clBtnFace));
     return p;
 }
 

@@ -31,6 +31,9 @@ struct Rgb {
     friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
+// The classic desktop scheme's dark grey: the shadow of 3-D edges and frames, and disabled text.
+inline constexpr Rgb kShadowGray = {128, 128, 128};
+
 // The classic desktop scheme's values for the two system colours we use.
 constexpr Rgb rgbOf(TColor c)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/ControlWidget.h"
 #include "platform/Guard.h"
+#include "platform/PixelPaint.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -130,11 +131,9 @@ void TEdit::applyColors()
     if (!widget()) return;
     widget()->setFont(toQFont(Font()));
     QPalette pal = widget()->palette();
-    const Rgb bg = rgbOf(Color());
-    const Rgb fg = rgbOf(Font().color);
-    pal.setColor(QPalette::Base, QColor(bg.r, bg.g, bg.b));
-    pal.setColor(QPalette::Window, QColor(bg.r, bg.g, bg.b));
-    pal.setColor(QPalette::Text, QColor(fg.r, fg.g, fg.b));
+    pal.setColor(QPalette::Base, toQColor(Color()));
+    pal.setColor(QPalette::Window, toQColor(Color()));
+    pal.setColor(QPalette::Text, toQColor(Font().color));
     widget()->setPalette(pal);
     widget()->setAutoFillBackground(true);
 }

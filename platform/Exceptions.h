@@ -25,11 +25,7 @@ public:
 // "JPEG error #%d", with the decoder's message number
 class EJPEG : public Exception {
 public:
-    explicit EJPEG(int code) : Exception("JPEG error #" + std::to_string(code)), code_(code) {}
-    int code() const { return code_; }
-
-private:
-    int code_;
+    explicit EJPEG(int code) : Exception("JPEG error #" + std::to_string(code)) {}
 };
 
 } // namespace platform

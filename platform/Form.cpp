@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/ControlWidget.h"
 #include "platform/Guard.h"
+#include "platform/PixelPaint.h"
 #include "platform/Resources.h"
 
 #include <QCloseEvent>
@@ -33,8 +34,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const Rgb c = rgbOf(owner_.Color());
-        p.fillRect(rect(), QColor(c.r, c.g, c.b));
+        p.fillRect(rect(), toQColor(owner_.Color()));
         owner_.paint(p);
         owner_.painted();
     }
@@ -150,8 +150,6 @@ int TForm::frameWidth() const { return 2 * frameSide(border_); }
 int TForm::frameHeight() const { return 2 * frameSide(border_) + captionHeight(border_); }
 int TForm::ClientWidth() const { return Width() - frameWidth(); }
 int TForm::ClientHeight() const { return Height() - frameHeight(); }
-void TForm::setClientWidth(int w) { setBounds(Left(), Top(), w + frameWidth(), Height()); }
-void TForm::setClientHeight(int h) { setBounds(Left(), Top(), Width(), h + frameHeight()); }
 
 void TForm::setBounds(int left, int top, int width, int height)
 {

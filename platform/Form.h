@@ -7,7 +7,7 @@ namespace platform {
 
 enum class TBorderStyle { bsNone, bsSingle, bsDialog };
 enum class TPosition { poDesigned, poScreenCenter };
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class TCloseAction { caNone, caHide };
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 
 inline constexpr int mrNone = 0;
@@ -39,8 +39,6 @@ public:
     // Width and Left are those of the whole window, frame included; the client area is what children see.
     int ClientWidth() const override;
     int ClientHeight() const override;
-    void setClientWidth(int w);
-    void setClientHeight(int h);
     int frameWidth() const;   // window width less client width
     int frameHeight() const;
     void setBounds(int left, int top, int width, int height) override;

@@ -1,6 +1,7 @@
 #include "platform/Label.h"
 
 #include "platform/ControlWidget.h"
+#include "platform/PixelPaint.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -46,13 +47,9 @@ void TLabel::fit()
 
 void TLabel::paint(QPainter& p)
 {
-    if (!transparent_) {
-        const Rgb bg = rgbOf(Color());
-        p.fillRect(QRect(0, 0, Width(), Height()), QColor(bg.r, bg.g, bg.b));
-    }
-    const Rgb fg = rgbOf(Font().color);
+    if (!transparent_) p.fillRect(QRect(0, 0, Width(), Height()), toQColor(Color()));
     p.setFont(toQFont(Font()));
-    p.setPen(QColor(fg.r, fg.g, fg.b));
+    p.setPen(toQColor(Font().color));
     const QFontMetrics m(p.font());
     p.drawText(0, m.ascent(), QString::fromStdString(caption_));
 }

@@ -1,6 +1,7 @@
 #include "platform/ListBox.h"
 
 #include "platform/ControlWidget.h"
+#include "platform/FocusRect.h"
 #include "platform/Guard.h"
 
 #include "platform/PixelPaint.h"
@@ -199,19 +200,17 @@ void TListBox::paint(QPainter& p)
 {
     const int w = Width(), h = Height();
     // Sunken edge: grey and white outside, black and face colour inside.
-    pixelLine(p, 0, 0, w - 2, 0, QColor(128, 128, 128));
-    pixelLine(p, 0, 0, 0, h - 2, QColor(128, 128, 128));
+    pixelLine(p, 0, 0, w - 2, 0, toQColor(kShadowGray));
+    pixelLine(p, 0, 0, 0, h - 2, toQColor(kShadowGray));
     pixelLine(p, w - 1, 0, w - 1, h - 1, Qt::white);
     pixelLine(p, 0, h - 1, w - 1, h - 1, Qt::white);
     pixelLine(p, 1, 1, w - 3, 1, Qt::black);
     pixelLine(p, 1, 1, 1, h - 3, Qt::black);
-    const Rgb face = rgbOf(clBtnFace);
-    pixelLine(p, w - 2, 1, w - 2, h - 2, QColor(face.r, face.g, face.b));
-    pixelLine(p, 1, h - 2, w - 2, h - 2, QColor(face.r, face.g, face.b));
+    pixelLine(p, w - 2, 1, w - 2, h - 2, toQColor(clBtnFace));
+    pixelLine(p, 1, h - 2, w - 2, h - 2, toQColor(clBtnFace));
 
     const QRect client(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder);
-    const Rgb bg = rgbOf(Color());
-    p.fillRect(client, QColor(bg.r, bg.g, bg.b));
+    p.fillRect(client, toQColor(Color()));
     p.setClipRect(client);
     p.setFont(toQFont(Font()));
     const int per = itemsPerColumn();
@@ -227,8 +226,7 @@ void TListBox::paint(QPainter& p)
             p.fillRect(r, QColor(0, 0, 128));
             p.setPen(Qt::white);
         } else {
-            const Rgb fg = rgbOf(Font().color);
-            p.setPen(QColor(fg.r, fg.g, fg.b));
+            p.setPen(toQColor(Font().color));
         }
         p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    QString::fromStdString(items_[std::size_t(i)]));
@@ -237,7 +235,7 @@ void TListBox::paint(QPainter& p)
     // Round the part of the caret item in view, outside the clip: a scaled clip can shave off an edge.
     if (!focus.isEmpty()) {
         p.setClipping(false);
-        pixelFocusRect(p, focus, Selected(caret_) ? Qt::white : Qt::black);
+        drawFocusRect(p, focus, Selected(caret_) ? Qt::white : Qt::black);
     }
 }
 

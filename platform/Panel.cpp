@@ -22,8 +22,7 @@ void TPanel::setBevels(TBevelCut outer, TBevelCut inner, int width)
 
 void TPanel::paint(QPainter& p)
 {
-    const Rgb c = rgbOf(Color());
-    p.fillRect(QRect(0, 0, Width(), Height()), QColor(c.r, c.g, c.b));
+    p.fillRect(QRect(0, 0, Width(), Height()), toQColor(Color()));
     QRect r(0, 0, Width(), Height());
     for (TBevelCut cut : {outer_, inner_}) {
         if (cut == TBevelCut::bvNone) continue;
@@ -49,7 +48,7 @@ void TBevel::setShape(TBevelShape s, TBevelCut style)
 void TBevel::paint(QPainter& p)
 {
     const QRect r(0, 0, Width(), Height());
-    const QColor dark(128, 128, 128), light(Qt::white);
+    const QColor dark = toQColor(kShadowGray), light(Qt::white);
     const bool lowered = style_ == TBevelCut::bvLowered;
     if (shape_ == TBevelShape::bsBottomLine) {
         pixelLine(p, 0, r.bottom() - 1, r.right(), r.bottom() - 1, lowered ? dark : light);

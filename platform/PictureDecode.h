@@ -26,13 +26,11 @@ inline constexpr std::size_t kMaxPictureFileBytes = 4u << 20;
 // The decoding work a JPEG file may ask for, in steps of about one coefficient. Each scan
 // costs, for every block it goes through, kJpegBlockWork plus the coefficients of its band
 // (even a scan without data goes through every block). Turning the blocks into pixels costs
-// kJpegTransformWork per block and kJpegSampleWork per pixel of every component. A step takes
-// at most about 3 ns here (refinement scans of random data; CMYK and odd sampling factors,
-// which take libjpeg's slow paths, cost up to 5 ns a sample), so the budget holds any file to
-// about 0.15 s, and leaves room for a 2.5 Mpixel progressive or 5 Mpixel baseline colour
-// photograph, or 11 Mpixel of grey. Every byte of the file that libjpeg is handed, read or
-// skipped, costs kJpegByteWork: libjpeg passes over stray bytes one at a time (about 1.2 ns
-// each here), so a picture behind a long run of zeros is refused too.
+// kJpegTransformWork per block and kJpegSampleWork per pixel of every component. The budget
+// leaves room for a 2.5 Mpixel progressive or 5 Mpixel baseline colour photograph, or 11 Mpixel
+// of grey. Every byte of the file that libjpeg is handed, read or skipped, costs kJpegByteWork:
+// libjpeg passes over stray bytes one at a time, so a picture behind a long run of zeros is
+// refused too. What a step costs in time is measured by bench/jpeg_worst_case_bench.
 inline constexpr std::uint64_t kJpegByteWork = 1;
 inline constexpr std::uint64_t kJpegBlockWork = 48;
 inline constexpr std::uint64_t kJpegTransformWork = 16;

@@ -30,21 +30,6 @@ void pixelFilledFrame(QPainter& p, const QRect& r, const QColor& fill, const QCo
     p.restore();
 }
 
-void pixelFocusRect(QPainter& p, const QRect& r, const QColor& colour)
-{
-    const auto dot = [&](int x, int y) {
-        if (((x + y) & 1) == 0) p.fillRect(QRect(x, y, 1, 1), colour);
-    };
-    for (int x = r.left(); x <= r.right(); ++x) {
-        dot(x, r.top());
-        dot(x, r.bottom());
-    }
-    for (int y = r.top() + 1; y < r.bottom(); ++y) {
-        dot(r.left(), y);
-        dot(r.right(), y);
-    }
-}
-
 void pixelFrame(QPainter& p, const QRect& r, const QColor& colour)
 {
     pixelLine(p, r.left(), r.top(), r.right(), r.top(), colour);

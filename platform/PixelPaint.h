@@ -1,10 +1,16 @@
 #pragma once
+#include "platform/Color.h"
+
 #include <QColor>
 #include <QRect>
 
 class QPainter;
 
 namespace platform {
+
+// A colour as the painter takes it; a system colour as the classic scheme has it.
+inline QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline QColor toQColor(TColor c) { return toQColor(rgbOf(c)); }
 
 // Lines one 96-dpi pixel thick, ends included, on the very pixels a 100 % screen lights. Drawn
 // as filled pixels, not with a pen: a scaled painter then makes them as thick as one such pixel,
@@ -18,9 +24,5 @@ void pixelFrame(QPainter& p, const QRect& r, const QColor& colour);
 // whole device pixels, as thick on every side (one 96-dpi pixel, rounded), where 96-dpi pixel
 // lines come out one or two device pixels thick by where they fall.
 void pixelFilledFrame(QPainter& p, const QRect& r, const QColor& fill, const QColor& outline);
-
-// The classic dotted focus mark on the outermost pixels of `r`: every other pixel, as a 96-dpi
-// pixel each, so that at any scale all four sides show.
-void pixelFocusRect(QPainter& p, const QRect& r, const QColor& colour);
 
 } // namespace platform

@@ -33,12 +33,11 @@ protected:
         const int top = fm.height() / 2;
         // Lines of whole 96-dpi pixels, even on a scaled screen.
         pixelFrame(p, QRect(QPoint(1, top + 1), QPoint(width() - 1, height() - 1)), Qt::white);
-        pixelFrame(p, QRect(QPoint(0, top), QPoint(width() - 2, height() - 2)), QColor(128, 128, 128));
+        pixelFrame(p, QRect(QPoint(0, top), QPoint(width() - 2, height() - 2)), toQColor(kShadowGray));
         if (title().isEmpty()) return;
         const QRect text(kCaptionLeft, 0, fm.horizontalAdvance(title()), fm.height());
-        const Rgb face = rgbOf(owner_.Color());
-        p.fillRect(text.adjusted(-kCaptionGap, 0, kCaptionGap, 0), QColor(face.r, face.g, face.b));
-        p.setPen(isEnabled() ? Qt::black : QColor(128, 128, 128));
+        p.fillRect(text.adjusted(-kCaptionGap, 0, kCaptionGap, 0), toQColor(owner_.Color()));
+        p.setPen(isEnabled() ? Qt::black : toQColor(kShadowGray));
         p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, title());
     }
 

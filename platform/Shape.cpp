@@ -39,8 +39,7 @@ std::string TShape::accessibleName() const
 
 void TShape::paint(QPainter& p)
 {
-    const Rgb c = rgbOf(brush_);
-    const QColor brush(c.r, c.g, c.b);
+    const QColor brush = toQColor(brush_);
     int x = 0, y = 0, w = Width(), h = Height();
     if (shape_ != TShapeType::stRectangle) {
         // Squares and circles keep to the largest square, centred.

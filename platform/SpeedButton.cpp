@@ -3,6 +3,7 @@
 #include "platform/Bevel.h"
 #include "platform/ControlWidget.h"
 #include "platform/Guard.h"
+#include "platform/PixelPaint.h"
 
 #include <QPainter>
 
@@ -77,15 +78,13 @@ void TSpeedButton::mouseUp(TMouseButton button, TShiftState shift, int x, int y,
 void TSpeedButton::paint(QPainter& p)
 {
     const QRect r(0, 0, Width(), Height());
-    const Rgb face = rgbOf(clBtnFace);
-    if (!flat_) p.fillRect(r, QColor(face.r, face.g, face.b));
+    if (!flat_) p.fillRect(r, toQColor(clBtnFace));
     if (!flat_ || over_ || pressed_) {
         if (flat_) drawBevelRing(p, r, pressed_ ? TBevelCut::bvLowered : TBevelCut::bvRaised);
         else drawButtonEdge(p, r, pressed_);
     }
     if (caption_.empty()) return;
-    const Rgb fg = rgbOf(Font().color);
-    p.setPen(QColor(fg.r, fg.g, fg.b));
+    p.setPen(toQColor(Font().color));
     p.setFont(toQFont(Font()));
     p.drawText(r.translated(pressed_ ? 1 : 0, pressed_ ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine,
                QString::fromStdString(caption_));

@@ -170,17 +170,6 @@ void TTimer::schedule()
     due_ = clock().nowMicros() + periodMicros();
 }
 
-void TTimer::setInterval(unsigned ms)
-{
-    if (ms == interval_) return;
-    interval_ = ms;
-    sleeping_ = false;
-    if (enabled_) {
-        schedule();
-        rearm();
-    }
-}
-
 void TTimer::setEnabled(bool on)
 {
     if (on == enabled_) return;

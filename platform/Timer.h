@@ -37,7 +37,6 @@ public:
     TTimer& operator=(const TTimer&) = delete;
 
     unsigned Interval() const { return interval_; }
-    void setInterval(unsigned ms);
 
     bool Enabled() const { return enabled_; }
     // Enabling an enabled timer keeps its running interval; enabling a disabled one starts a fresh one.

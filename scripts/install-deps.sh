@@ -13,7 +13,8 @@ run | test) ;;
 esac
 
 # The one list of system packages: each line names its set, then its packages (a comment after #).
-# The test set holds the run set too.
+# The test set holds the run set too. A set written SET/no-recommends installs that line's packages
+# without what they recommend.
 package_table=$(cat <<'LIST'
 run   build-essential cmake pkg-config
 run   qt6-base-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev
@@ -29,19 +30,19 @@ test  desktop-file-utils appstream dpkg-dev lintian   # checks of the installed 
 test  xdg-user-dirs                       # the launcher finds the user's pictures folder with it
 test  qt6-wayland                         # a Wayland desktop's Qt, for the check that the program still picks X
 test  clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
-test  fluidsynth                          # the reference of the music's CPU (scripts/measure.sh)
+# fluidsynth, the reference of the music's CPU (scripts/measure.sh), would recommend a 141 MB sound
+# font that takes over the system's General MIDI default from timgm6mb, and the program's tunes with it.
+test/no-recommends  fluidsynth
 LIST
 )
-# Installed without what they recommend: fluidsynth's would bring a 141 MB sound font that takes
-# over the system's General MIDI default from timgm6mb, and the program's tunes with it.
-no_recommends=(fluidsynth)
 
-packages=()
+packages=() no_recommends=()
 while read -r set_name rest; do
-  [[ -n $set_name ]] || continue
-  [[ $set_name == run || $set_wanted == test ]] || continue
+  [[ -n $set_name && $set_name != \#* ]] || continue
+  [[ ${set_name%/no-recommends} == run || $set_wanted == test ]] || continue
   read -r -a words <<<"${rest%%#*}"
   packages+=("${words[@]}")
+  [[ $set_name != */no-recommends ]] || no_recommends+=("${words[@]}")
 done <<<"$package_table"
 
 missing=()

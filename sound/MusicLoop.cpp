@@ -1,6 +1,7 @@
 // The viewer's side of the music: the two white squares and the loop watcher.
 #include "viewer/Unit2.h"
 
+#include "catalogue/SoundTable.h"
 #include "platform/Sound.h"
 #include "sound/Unit7.h"
 
@@ -8,13 +9,13 @@ using namespace platform;
 
 void TForm2::Shape19MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    sndPlaySound("sons/bleep1.wav");
+    sndPlaySound(EffectFile(TEffect::Jump));
     Form7->ShowModal();
 }
 
 void TForm2::Shape20MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    sndPlaySound("sons/bleep1.wav");
+    sndPlaySound(EffectFile(TEffect::Jump));
     if (MusicActive) {
         MediaPlayer1->setPosition(0);
         Shape12->setBrushColor(clGreen);

@@ -6,13 +6,6 @@ using namespace platform;
 
 TForm7* Form7 = nullptr;
 
-const std::array<TMusicTrack, MusicTrackCount> MusicTrackTable = {{
-    {"Musica 1", "sons/music1.mid", 764, 0.0},
-    {"Musica 2", "sons/music2.mid", 1977, -3.0},
-    {"Musica 3", "sons/music3.mid", 336, 2.5},
-    {"Musica 4", "sons/music4.mid", 1056, 2.5},
-}};
-
 TForm7::TForm7() : TForm(Form7Spec, "Form7")
 {
     buildLayout(*this, Form7Layout, components_);

@@ -1,25 +1,15 @@
 #pragma once
+#include "catalogue/SoundTable.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
 #include "platform/MediaPlayer.h"
 #include "platform/RadioGroup.h"
 
-#include <array>
 #include <span>
 
-// One background track: its radio caption, its file, its length in the player's unit, and its
-// level in dB, which brings the four to one loudness.
-struct TMusicTrack {
-    const char* Caption;
-    const char* FileName;
-    int EndPosition;
-    double LevelDb;
-};
-inline constexpr int MusicTrackCount = 4;
-// The sound font the levels are set for.
+// The sound font the levels of MusicTrackTable are set for.
 inline constexpr const char* MusicLevelsSoundFont = platform::kLevelsSoundFont;
-extern const std::array<TMusicTrack, MusicTrackCount> MusicTrackTable;
 
 // The music dialog: picks the background track and starts it.
 class TForm7 : public platform::TForm {

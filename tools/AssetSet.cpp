@@ -1,5 +1,6 @@
 #include "tools/AssetSet.h"
 
+#include "catalogue/SoundTable.h"
 #include "tools/BmpFile.h"
 #include "tools/CreaturePainter.h"
 #include "tools/DesktopIcons.h"
@@ -31,8 +32,20 @@ std::string twoDigits(int n)
     return buf;
 }
 
-// Lengths in sixteenth notes that the program's loop watcher expects.
-constexpr std::uint32_t MusicLengths[4] = {764, 1977, 336, 1056};
+Bytes makeEffect(TEffect e)
+{
+    switch (e) {
+    case TEffect::Start: return makeStartJingle();
+    case TEffect::Step: return makeStepBleep();
+    case TEffect::Jump: return makeJumpBleep();
+    case TEffect::Dialog: return makeDialogBleep();
+    case TEffect::Cry: return makeCreatureCry();
+    }
+    throw std::logic_error("an effect without a maker");
+}
+
+// Where a file the program reads from its working folder lies in the tree.
+std::string dataPath(const char* fileName) { return std::string("data/") + fileName; }
 
 } // namespace
 
@@ -53,13 +66,11 @@ std::vector<Asset> makeAllAssets()
         out.push_back({"data/figuras/" + threeDigits(n) + ".jpg",
                        encodeJpeg(pic, 90, n % 10 == 0 ? JpegMode::Progressive : JpegMode::Baseline)});
     }
-    out.push_back({"data/sons/inicio.wav", makeStartJingle()});
-    out.push_back({"data/sons/bleep.wav", makeStepBleep()});
-    out.push_back({"data/sons/bleep1.wav", makeJumpBleep()});
-    out.push_back({"data/sons/bleep2.wav", makeDialogBleep()});
-    out.push_back({"data/sons/pikachu.wav", makeCreatureCry()});
-    for (int t = 1; t <= 4; ++t)
-        out.push_back({"data/sons/music" + std::to_string(t) + ".mid", makeMusic(t, MusicLengths[t - 1])});
+    for (const TEffectFile& e : EffectTable) out.push_back({dataPath(e.FileName), makeEffect(e.Effect)});
+    for (std::size_t i = 0; i < MusicTrackTable.size(); ++i) {
+        const TMusicTrack& t = MusicTrackTable[i];
+        out.push_back({dataPath(t.FileName), makeMusic(int(i + 1), std::uint32_t(t.EndPosition))});
+    }
 
     out.push_back({"resources/BITMAP_1.bmp", encodeBmp24(paintClosedFace())});
     out.push_back({"resources/BITMAP_2.bmp", encodeBmp24(paintOpenFace())});

@@ -2,6 +2,7 @@
 #include "viewer/Unit2.h"
 
 #include "app/Unit1.h"
+#include "catalogue/SoundTable.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
@@ -22,14 +23,14 @@ void toggleColor(TShape& square)
 
 void TForm2::Shape13MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    sndPlaySound("sons/bleep2.wav");
+    sndPlaySound(EffectFile(TEffect::Dialog));
     toggleColor(*Shape13);
     Form4->ShowModal();
 }
 
 void TForm2::Shape14MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    sndPlaySound("sons/bleep2.wav");
+    sndPlaySound(EffectFile(TEffect::Dialog));
     toggleColor(*Shape14);
     Form6->ShowModal();
 }
@@ -44,15 +45,15 @@ void TForm2::Shape15MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 
 void TForm2::Shape16MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    sndPlaySound("sons/bleep2.wav");
+    sndPlaySound(EffectFile(TEffect::Dialog));
     toggleColor(*Shape16);
     Form3->ShowModal();
-    sndPlaySound("sons/pikachu.wav");
+    sndPlaySound(EffectFile(TEffect::Cry));
 }
 
 // The desktop's own viewer on the read-me in the working folder; each press opens another.
 void TForm2::Shape18MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    sndPlaySound("sons/bleep1.wav");
+    sndPlaySound(EffectFile(TEffect::Jump));
     shellOpen("readme.txt");
 }

@@ -2,6 +2,14 @@
 
 using namespace platform;
 
+namespace {
+// The window's width and left edge, frame included, with the device open and closed.
+constexpr int OpenDeviceWidth = 389;
+constexpr int OpenDeviceLeft = 130;
+constexpr int ClosedDeviceWidth = 209;
+constexpr int ClosedDeviceLeft = 229;
+} // namespace
+
 void TForm2::Image2DblClick(TObject*)
 {
     // The open steps never change DeviceOpen, so exactly one of the two runs.
@@ -15,12 +23,12 @@ void TForm2::OpenDevice()
     Timer1->setEnabled(true);
     Image2->Picture().LoadFromResourceName("BITMAP_2");
     Image2->setSpokenName(FaceClosesName);
-    setWidth(389);
+    setWidth(OpenDeviceWidth);
     Image1->Show();
     Shape12->Show();
     Shape10->Show();
     Shape18->Show();
-    setLeft(130);
+    setLeft(OpenDeviceLeft);
     SpeedButton1->Show();
     SpeedButton2->Show();
     SpeedButton3->Show();
@@ -30,11 +38,11 @@ void TForm2::OpenDevice()
 void TForm2::CloseDevice()
 {
     Label1->Hide();
-    setLeft(229);
+    setLeft(ClosedDeviceLeft);
     Timer1->setEnabled(false);
     Image2->Picture().LoadFromResourceName("BITMAP_1");
     Image2->setSpokenName(FaceOpensName);
-    setWidth(209);
+    setWidth(ClosedDeviceWidth);
     Image1->Hide();
     Shape12->Hide();
     Shape10->Hide();

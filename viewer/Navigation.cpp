@@ -1,12 +1,14 @@
 #include "viewer/Unit2.h"
 
+#include "catalogue/CreatureTable.h"
+#include "catalogue/SoundTable.h"
 #include "platform/Sound.h"
 
 using namespace platform;
 
 void TForm2::SpeedButton1Click(TObject*)
 {
-    sndPlaySound("sons/bleep.wav");
+    sndPlaySound(EffectFile(TEffect::Step));
     ListBox1->setItemIndex(ListBox1->ItemIndex() - 1);
     Timer8->setEnabled(true);
     Timer6->setEnabled(true);
@@ -15,7 +17,7 @@ void TForm2::SpeedButton1Click(TObject*)
 
 void TForm2::SpeedButton2Click(TObject*)
 {
-    sndPlaySound("sons/bleep.wav");
+    sndPlaySound(EffectFile(TEffect::Step));
     ListBox1->setItemIndex(ListBox1->ItemIndex() + 1);
     Timer8->setEnabled(true);
     Timer6->setEnabled(true);
@@ -24,7 +26,7 @@ void TForm2::SpeedButton2Click(TObject*)
 
 void TForm2::SpeedButton5Click(TObject*)
 {
-    sndPlaySound("sons/bleep1.wav");
+    sndPlaySound(EffectFile(TEffect::Jump));
     ListBox1->setItemIndex(0);
     Timer8->setEnabled(true);
     Timer6->setEnabled(true);
@@ -32,8 +34,8 @@ void TForm2::SpeedButton5Click(TObject*)
 
 void TForm2::SpeedButton6Click(TObject*)
 {
-    sndPlaySound("sons/bleep1.wav");
-    ListBox1->setItemIndex(149);
+    sndPlaySound(EffectFile(TEffect::Jump));
+    ListBox1->setItemIndex(int(CreatureCount) - 1);
     Timer8->setEnabled(true);
     Timer6->setEnabled(true);
 }

@@ -43,7 +43,6 @@ void ProgramTest::createWindows()
 
 void ProgramTest::TearDown()
 {
-    DestroyForms();
     app_.reset();
     platform::setEffectObserver(nullptr);
     platform::setErrorReportHook(nullptr);
