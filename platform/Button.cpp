@@ -1,6 +1,6 @@
 #include "platform/Button.h"
 
-#include "platform/ControlWidget.h"
+#include "platform/EventRouting.h"
 #include "platform/Guard.h"
 
 #include <QEvent>

@@ -1,15 +1,10 @@
 #include "platform/Control.h"
 
 #include "platform/ControlWidget.h"
-#include "platform/FocusRect.h"
 #include "platform/Guard.h"
 
 #include <QApplication>
-#include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QToolTip>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -17,120 +12,12 @@ namespace platform {
 
 namespace {
 
-TMouseButton toButton(Qt::MouseButton b)
-{
-    if (b == Qt::RightButton) return TMouseButton::mbRight;
-    if (b == Qt::MiddleButton) return TMouseButton::mbMiddle;
-    return TMouseButton::mbLeft;
-}
-
-TShiftState toShift(const QMouseEvent& e)
-{
-    TShiftState s;
-    s.shift = e.modifiers() & Qt::ShiftModifier;
-    s.ctrl = e.modifiers() & Qt::ControlModifier;
-    s.alt = e.modifiers() & Qt::AltModifier;
-    s.left = e.buttons() & Qt::LeftButton;
-    s.right = e.buttons() & Qt::RightButton;
-    s.middle = e.buttons() & Qt::MiddleButton;
-    return s;
-}
-
 Qt::CursorShape toShape(TCursor c)
 {
     return c == TCursor::crHandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
 }
 
-// Modifier keys make a key someone else's (Alt+S is a mnemonic); the keypad's Enter is Enter.
-TKey toKey(const QKeyEvent& e)
-{
-    if (e.modifiers() & ~Qt::KeypadModifier) return TKey::Other;
-    switch (e.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return TKey::Enter;
-    case Qt::Key_Space: return TKey::Space;
-    case Qt::Key_Left: return TKey::Left;
-    case Qt::Key_Right: return TKey::Right;
-    case Qt::Key_Up: return TKey::Up;
-    case Qt::Key_Down: return TKey::Down;
-    default: return TKey::Other;
-    }
-}
-
 } // namespace
-
-bool routeControlEvent(TControl& owner, QWidget& w, QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        owner.mouseDown(toButton(m->button()), toShift(*m), int(m->position().x()), int(m->position().y()));
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const QPoint p = m->position().toPoint();
-        owner.mouseUp(toButton(m->button()), toShift(*m), p.x(), p.y(), w.rect().contains(p));
-        return true;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        // The second press of a double-click is also a press.
-        owner.mouseDown(toButton(m->button()), toShift(*m), int(m->position().x()), int(m->position().y()));
-        if (m->button() == Qt::LeftButton) owner.dblClick();
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto* m = static_cast<QMouseEvent*>(e);
-        owner.mouseMove(toShift(*m), int(m->position().x()), int(m->position().y()));
-        return true;
-    }
-    case QEvent::ToolTip: {
-        auto* h = static_cast<QHelpEvent*>(e);
-        const std::string hint = owner.tooltipText();
-        if (hint.empty()) QToolTip::hideText();
-        else QToolTip::showText(h->globalPos(), QString::fromStdString(hint), &w);
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-ControlWidget::ControlWidget(TControl& owner, QWidget* parent) : QWidget(parent), owner_(owner)
-{
-    setMouseTracking(true);
-}
-
-void ControlWidget::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    owner_.paint(p);
-    if (hasFocus() && owner_.KeyAct() != TKeyAct::kaNone) {
-        const int inset = owner_.focusInset();
-        drawFocusRect(p, QRect(0, 0, owner_.Width(), owner_.Height()).adjusted(inset, inset, -inset, -inset));
-    }
-}
-
-void ControlWidget::keyPressEvent(QKeyEvent* e)
-{
-    if (owner_.keyDown(toKey(*e), e->isAutoRepeat())) e->accept();
-    else QWidget::keyPressEvent(e);
-}
-
-void ControlWidget::focusInEvent(QFocusEvent*) { update(); }
-void ControlWidget::focusOutEvent(QFocusEvent*) { update(); }
-
-void ControlWidget::mousePressEvent(QMouseEvent* e) { routeControlEvent(owner_, *this, e); }
-void ControlWidget::mouseReleaseEvent(QMouseEvent* e) { routeControlEvent(owner_, *this, e); }
-void ControlWidget::mouseDoubleClickEvent(QMouseEvent* e) { routeControlEvent(owner_, *this, e); }
-void ControlWidget::mouseMoveEvent(QMouseEvent* e) { routeControlEvent(owner_, *this, e); }
-
-bool ControlWidget::event(QEvent* e)
-{
-    if (e->type() == QEvent::ToolTip) return routeControlEvent(owner_, *this, e);
-    return QWidget::event(e);
-}
 
 TControl::TControl(TWinControl* parent, std::string name) : parent_(parent)
 {

@@ -26,7 +26,4 @@ private:
     TControl& owner_;
 };
 
-// Shared by every widget kind: mouse, tooltip and double-click routing into the owning control.
-bool routeControlEvent(TControl& owner, QWidget& w, QEvent* e);
-
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/Edit.h"
 
-#include "platform/ControlWidget.h"
+#include "platform/EventRouting.h"
 #include "platform/Guard.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Application.h"
-#include "platform/ControlWidget.h"
+#include "platform/EventRouting.h"
 #include "platform/Guard.h"
 #include "platform/Resources.h"
 

@@ -1,6 +1,6 @@
 #include "platform/RadioGroup.h"
 
-#include "platform/ControlWidget.h"
+#include "platform/EventRouting.h"
 #include "platform/Guard.h"
 #include "platform/PixelPaint.h"
 
