@@ -1,35 +1,38 @@
 #include "platform/Bevel.h"
 
+#include "platform/ControlWidget.h"
 #include "platform/PixelPaint.h"
 
 #include <QPainter>
 
 namespace platform {
 
-void drawBevelRing(QPainter& p, const QRect& r, TBevelCut cut)
+TBevel::TBevel(TWinControl* parent, std::string name) : TControl(parent, std::move(name))
 {
-    if (cut == TBevelCut::bvNone) return;
-    const QColor light = Qt::white, dark(128, 128, 128);
-    const QColor& tl = cut == TBevelCut::bvRaised ? light : dark;
-    const QColor& br = cut == TBevelCut::bvRaised ? dark : light;
-    pixelLine(p, r.left(), r.top(), r.right() - 1, r.top(), tl);
-    pixelLine(p, r.left(), r.top(), r.left(), r.bottom() - 1, tl);
-    pixelLine(p, r.right(), r.top(), r.right(), r.bottom(), br);
-    pixelLine(p, r.left(), r.bottom(), r.right(), r.bottom(), br);
+    attachWidget(std::make_unique<ControlWidget>(*this, parentWidget()));
 }
 
-void drawButtonEdge(QPainter& p, const QRect& r, bool down)
+void TBevel::setShape(TBevelShape s, TBevelCut style)
 {
-    if (down) {
-        pixelFrame(p, r, QColor(128, 128, 128));
-        return;
+    shape_ = s;
+    style_ = style;
+    invalidate();
+}
+
+void TBevel::paint(QPainter& p)
+{
+    const QRect r(0, 0, Width(), Height());
+    const QColor dark(128, 128, 128), light(Qt::white);
+    const bool lowered = style_ == TBevelCut::bvLowered;
+    if (shape_ == TBevelShape::bsBottomLine) {
+        pixelLine(p, 0, r.bottom() - 1, r.right(), r.bottom() - 1, lowered ? dark : light);
+        pixelLine(p, 0, r.bottom(), r.right(), r.bottom(), lowered ? light : dark);
+    } else if (shape_ == TBevelShape::bsFrame) {
+        pixelFrame(p, r.adjusted(0, 0, -1, -1), lowered ? dark : light);
+        pixelFrame(p, r.adjusted(1, 1, 0, 0), lowered ? light : dark);
+    } else {
+        drawBevelRing(p, r.adjusted(0, 0, -1, -1), style_);
     }
-    pixelLine(p, r.left(), r.top(), r.right() - 1, r.top(), Qt::white);
-    pixelLine(p, r.left(), r.top(), r.left(), r.bottom() - 1, Qt::white);
-    pixelLine(p, r.right(), r.top(), r.right(), r.bottom(), Qt::black);
-    pixelLine(p, r.left(), r.bottom(), r.right(), r.bottom(), Qt::black);
-    pixelLine(p, r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1, QColor(128, 128, 128));
-    pixelLine(p, r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1, QColor(128, 128, 128));
 }
 
 } // namespace platform

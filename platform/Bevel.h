@@ -1,16 +1,22 @@
 #pragma once
-// Shared drawing of raised and sunken 3-D edges.
-class QPainter;
-class QRect;
+#include "platform/BevelEdges.h"
+#include "platform/Control.h"
 
 namespace platform {
 
-enum class TBevelCut { bvNone, bvLowered, bvRaised };
 enum class TBevelShape { bsBox, bsFrame, bsBottomLine };
 
-// One pixel ring of a 3-D edge inside r.
-void drawBevelRing(QPainter& p, const QRect& r, TBevelCut cut);
-// The classic two-ring button edge.
-void drawButtonEdge(QPainter& p, const QRect& r, bool down);
+// A 3-D line or frame that only decorates.
+class TBevel : public TControl {
+public:
+    TBevel(TWinControl* parent, std::string name);
+    void setShape(TBevelShape s, TBevelCut style);
+    void paint(QPainter& p) override;
+    const char* accessibleRole() const override { return "separator"; }
+
+private:
+    TBevelShape shape_ = TBevelShape::bsBox;
+    TBevelCut style_ = TBevelCut::bvLowered;
+};
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/Layout.h"
 
+#include "platform/Bevel.h"
 #include "platform/Button.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"

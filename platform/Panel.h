@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/Bevel.h"
+#include "platform/BevelEdges.h"
 #include "platform/Control.h"
 
 namespace platform {
@@ -15,19 +15,6 @@ public:
 private:
     TBevelCut outer_ = TBevelCut::bvRaised, inner_ = TBevelCut::bvNone;
     int bevelWidth_ = 1;
-};
-
-// A 3-D line or frame that only decorates.
-class TBevel : public TControl {
-public:
-    TBevel(TWinControl* parent, std::string name);
-    void setShape(TBevelShape s, TBevelCut style);
-    void paint(QPainter& p) override;
-    const char* accessibleRole() const override { return "separator"; }
-
-private:
-    TBevelShape shape_ = TBevelShape::bsBox;
-    TBevelCut style_ = TBevelCut::bvLowered;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/SpeedButton.h"
 
-#include "platform/Bevel.h"
+#include "platform/BevelEdges.h"
 #include "platform/ControlWidget.h"
 #include "platform/Guard.h"
 
