@@ -1,7 +1,7 @@
 // The picture decoders: real JPEG files of other origins, files made here and
 // then damaged, and icons and bitmaps built byte by byte.
-#include "platform/Exceptions.h"
-#include "platform/PictureDecode.h"
+#include "platform/core/Exceptions.h"
+#include "platform/formats/PictureDecode.h"
 
 #include "support/CraftedJpeg.h"
 #include "support/EncodedJpeg.h"
