@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Layout.h"
-#include "platform/Panel.h"
-#include "platform/Timer.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Layout.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Timer.h"
 
 // The splash card: shown first, on top, for five and a half seconds; the program's main window for the whole run.
 class TForm1 : public platform::TForm {

@@ -1,8 +1,8 @@
 #pragma once
 // The whole program built as at start-up, headless, on a virtual clock, in a scratch copy of data/.
 #include "app/Project1.h"
-#include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Timer.h"
 #include "support/TestFiles.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 //                        the longest such call, core_percent the process's CPU over the run
 // Goal: every click answered within 50 ms, at most one core.
 #include "platform/MediaPlayer.h"
-#include "platform/MidiFile.h"
+#include "platform/formats/MidiFile.h"
 #include "platform/Sound.h"
 
 #include "support/CostlyTunes.h"

@@ -1,6 +1,6 @@
 // Loading an entry picture as the display does on every selection: one of the shipped 80x80
 // JPEG files read from disk and decoded. Goal: well under 1 ms.
-#include "platform/PictureDecode.h"
+#include "platform/formats/PictureDecode.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // The longest any picture file can hold the GUI thread: crafted files built to make the decoder
 // work as long as it lets them, beside a shipped figure and the largest honest photographs it
 // takes in. Goal: every file shown or refused within 0.2 s.
-#include "platform/Exceptions.h"
-#include "platform/PictureDecode.h"
+#include "platform/core/Exceptions.h"
+#include "platform/formats/PictureDecode.h"
 
 #include "support/CraftedJpeg.h"
 #include "support/EncodedJpeg.h"

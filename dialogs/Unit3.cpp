@@ -1,7 +1,7 @@
 #include "dialogs/Unit3.h"
 
 #include "dialogs/UpdatePage.h"
-#include "platform/Launcher.h"
+#include "platform/services/Launcher.h"
 #include "viewer/Unit2.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Layout.h"
-#include "platform/Panel.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Layout.h"
+#include "platform/controls/Panel.h"
 
 #include <array>
 

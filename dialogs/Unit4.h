@@ -1,9 +1,9 @@
 #pragma once
-#include "platform/Button.h"
-#include "platform/Edit.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/Layout.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Layout.h"
 
 // The search dialog: finds an entry by its name in capitals.
 class TForm4 : public platform::TForm {

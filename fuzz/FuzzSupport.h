@@ -47,7 +47,7 @@ private:
 
 } // namespace fuzz
 
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 // the data. It reads only the built-in device faces, but the same code would read any file.
 #include "FuzzSupport.h"
 
-#include "platform/PictureDecode.h"
+#include "platform/formats/PictureDecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,7 +2,7 @@
 // data. It reads only built-in icons, but the same code would read any file.
 #include "FuzzSupport.h"
 
-#include "platform/PictureDecode.h"
+#include "platform/formats/PictureDecode.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

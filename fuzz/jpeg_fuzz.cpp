@@ -5,8 +5,8 @@
 // takes it far deeper into the decoder than mutated bytes would.
 #include "FuzzSupport.h"
 
-#include "platform/Exceptions.h"
-#include "platform/PictureDecode.h"
+#include "platform/core/Exceptions.h"
+#include "platform/formats/PictureDecode.h"
 
 #include "support/CraftedJpeg.h"
 

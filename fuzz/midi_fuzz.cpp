@@ -6,7 +6,7 @@
 // system exclusives and ends of track anywhere.
 #include "FuzzSupport.h"
 
-#include "platform/MidiFile.h"
+#include "platform/formats/MidiFile.h"
 
 #include <algorithm>
 #include <cstdlib>

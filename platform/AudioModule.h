@@ -3,7 +3,7 @@
 // and FluidSynth. The program does not link it: the effect player's worker
 // loads it once the splash is on screen, so that start-up never pays for those
 // libraries and the dozens they bring. Its one entry point hands back this table.
-#include "platform/MidiFile.h"
+#include "platform/formats/MidiFile.h"
 #include "platform/MusicBudget.h"
 #include "platform/Sound.h"
 

@@ -1,8 +1,8 @@
 #include "platform/MediaPlayer.h"
 
 #include "platform/AudioModule.h"
-#include "platform/FileRead.h"
-#include "platform/MidiFile.h"
+#include "platform/services/FileRead.h"
+#include "platform/formats/MidiFile.h"
 #include "platform/Sound.h"
 
 #include <chrono>

@@ -1,10 +1,10 @@
 #pragma once
 // The media player: one MIDI track at a time, synthesized with the system's
 // General MIDI sound font and mixed into the program's one audio output.
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 #include "platform/MusicBudget.h"
-#include "platform/Object.h"
-#include "platform/Timer.h"
+#include "platform/core/Object.h"
+#include "platform/controls/Timer.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 #include "catalogue/SoundTable.h"
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Layout.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Layout.h"
 #include "platform/MediaPlayer.h"
-#include "platform/RadioGroup.h"
+#include "platform/controls/RadioGroup.h"
 
 #include <span>
 

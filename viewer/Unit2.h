@@ -1,14 +1,14 @@
 #pragma once
-#include "platform/Edit.h"
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Layout.h"
-#include "platform/ListBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Layout.h"
+#include "platform/controls/ListBox.h"
 #include "platform/MediaPlayer.h"
-#include "platform/Shape.h"
-#include "platform/SpeedButton.h"
-#include "platform/Timer.h"
+#include "platform/controls/Shape.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/Timer.h"
 
 // What a screen reader calls the face: what a double-click on it does, closed and open.
 inline constexpr const char* FaceOpensName = "Abrir";

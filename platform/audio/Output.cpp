@@ -6,9 +6,9 @@
 // SDL's wave reader alone, converted here and handed to the mixer as samples.
 #include "platform/audio/Module.h"
 
-#include "platform/FileRead.h"
+#include "platform/services/FileRead.h"
 #include "platform/MixLimit.h"
-#include "platform/WaveLimit.h"
+#include "platform/formats/WaveLimit.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,8 +1,8 @@
 // The fuzzers' seeds and every input they have found wanting, through the readers as the
 // program builds them (the fuzzers see them instrumented): each gives a picture or its reader's
 // own error. A file the fuzzer leaves in its work folder goes into fuzz/regressions/ to stay.
-#include "platform/Exceptions.h"
-#include "platform/PictureDecode.h"
+#include "platform/core/Exceptions.h"
+#include "platform/formats/PictureDecode.h"
 
 #include "support/CraftedJpeg.h"
 

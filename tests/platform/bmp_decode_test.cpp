@@ -1,5 +1,5 @@
 // The bitmap decoder on files built byte by byte: row order, row padding, and damage.
-#include "platform/PictureDecode.h"
+#include "platform/formats/PictureDecode.h"
 
 #include "support/PictureBytes.h"
 

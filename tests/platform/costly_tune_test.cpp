@@ -3,7 +3,7 @@
 // the next buffer (the tune sounds late, nothing is dropped), and a run of resets is sent once.
 // Rendered on this thread with the music held, as in music_player_test.cpp.
 #include "platform/MediaPlayer.h"
-#include "platform/MidiFile.h"
+#include "platform/formats/MidiFile.h"
 #include "platform/Sound.h"
 
 #include "support/CostlyTunes.h"

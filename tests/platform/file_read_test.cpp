@@ -1,6 +1,6 @@
 // The reader of every file the program takes in: regular files whole, up to a limit, and
 // nothing else, without ever waiting for a pipe or a device.
-#include "platform/FileRead.h"
+#include "platform/services/FileRead.h"
 
 #include "support/TestFiles.h"
 

@@ -1,5 +1,5 @@
 // The icon decoder on icons built byte by byte: every depth, the choice among images, and damage.
-#include "platform/PictureDecode.h"
+#include "platform/formats/PictureDecode.h"
 
 #include "support/PictureBytes.h"
 

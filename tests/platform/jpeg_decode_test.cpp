@@ -1,7 +1,7 @@
 // The JPEG decoder: real files of other origins, files made here and then damaged, and the
 // work a file may ask for.
-#include "platform/Exceptions.h"
-#include "platform/PictureDecode.h"
+#include "platform/core/Exceptions.h"
+#include "platform/formats/PictureDecode.h"
 
 #include "support/CraftedJpeg.h"
 #include "support/EncodedJpeg.h"

@@ -1,5 +1,5 @@
 // Starting the desktop's opener: one argument, no shell, not waited for, no zombie.
-#include "platform/Launcher.h"
+#include "platform/services/Launcher.h"
 #include "support/FakeOpener.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // Layout tables: each row fills its window's member; the components die newest first and take
 // their widgets with them.
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Layout.h"
-#include "platform/Panel.h"
-#include "platform/Timer.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Layout.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Timer.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "platform/Form.h"
-#include "platform/ListBox.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/ListBox.h"
 
 #include <gtest/gtest.h>
 

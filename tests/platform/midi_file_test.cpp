@@ -1,5 +1,5 @@
 // The MIDI reader on files made here byte by byte and on files of other origins.
-#include "platform/MidiFile.h"
+#include "platform/formats/MidiFile.h"
 
 #include <gtest/gtest.h>
 

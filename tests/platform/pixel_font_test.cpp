@@ -1,6 +1,6 @@
 // The outline copy of a bitmap strike that MS Sans Serif becomes on a scaled screen.
-#include "platform/Font.h"
-#include "platform/PixelFont.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/PixelFont.h"
 #include "support/TestFiles.h"
 
 #include <QFont>

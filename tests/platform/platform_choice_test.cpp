@@ -1,5 +1,5 @@
 // Which Qt platform the program starts on, from the session's environment.
-#include "platform/Application.h"
+#include "platform/controls/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The radio group as the desktop's own: none chosen at first, mouse, Space and
 // arrow keys choose and raise OnClick, writing ItemIndex raises nothing, and
 // assistive technology sees a named group of radio buttons.
-#include "platform/Form.h"
-#include "platform/RadioGroup.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/RadioGroup.h"
 
 #include <QAccessible>
 #include <QImage>

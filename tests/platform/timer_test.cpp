@@ -1,6 +1,6 @@
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/Timer.h"
+#include "platform/controls/Application.h"
+#include "platform/core/Exceptions.h"
+#include "platform/controls/Timer.h"
 
 #include <gtest/gtest.h>
 

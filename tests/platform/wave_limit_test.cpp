@@ -1,7 +1,7 @@
 // What the effect player lets SDL's wave decoder see: wave files we play, rebuilt with their
 // data cut to what can be played, and nothing of any other file, whatever its name.
 #include "platform/Sound.h"
-#include "platform/WaveLimit.h"
+#include "platform/formats/WaveLimit.h"
 
 #include "support/OtherSounds.h"
 #include "support/WaveFile.h"

@@ -1,8 +1,8 @@
 // Writing an icon into save/: the stored ICO bytes, whole or not at all.
 #include "dialogs/Unit6.h"
-#include "platform/Exceptions.h"
-#include "platform/FileWrite.h"
-#include "platform/Picture.h"
+#include "platform/core/Exceptions.h"
+#include "platform/services/FileWrite.h"
+#include "platform/controls/Picture.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

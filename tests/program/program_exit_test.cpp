@@ -1,7 +1,7 @@
 // The program's end: within its grace of being asked, whatever its threads are doing. The real
 // binary is started on Qt's offscreen platform and SDL's silent driver, and ended as a session
 // ends it.
-#include "platform/ExitDeadline.h"
+#include "platform/services/ExitDeadline.h"
 
 #include "support/TestFiles.h"
 

@@ -5,7 +5,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 #include "sound/Unit7.h"
 #include "support/ProgramFixture.h"
 #include "viewer/Unit2.h"

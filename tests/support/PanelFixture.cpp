@@ -1,6 +1,6 @@
 #include "support/PanelFixture.h"
 
-#include "platform/Control.h"
+#include "platform/controls/Control.h"
 
 void PanelTest::TearDown()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The open device's control panel, with its modal dialogs run by the test instead of a nested loop.
-#include "platform/Form.h"
-#include "platform/Object.h"
+#include "platform/controls/Form.h"
+#include "platform/core/Object.h"
 #include "support/ProgramFixture.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // Pictures as the decoders take them, made byte by byte: the bytes, the error a decode throws,
 // and a DIB (the bitmap inside an icon or a BMP file) whose every pixel tells its place.
-#include "platform/Exceptions.h"
+#include "platform/core/Exceptions.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 
 #include "app/Project1.h"
 #include "app/Unit1.h"
-#include "platform/Control.h"
+#include "platform/controls/Control.h"
 #include "platform/Sound.h"
 #include "viewer/Unit2.h"
 

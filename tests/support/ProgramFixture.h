@@ -1,7 +1,7 @@
 #pragma once
 // The whole program, built as at start-up, on a virtual clock, in a scratch working folder.
-#include "platform/Application.h"
-#include "platform/Timer.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Timer.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "support/UserInput.h"
 
-#include "platform/Control.h"
-#include "platform/Edit.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/Edit.h"
 
 #include <QApplication>
 #include <QClipboard>

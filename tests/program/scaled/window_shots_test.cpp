@@ -7,9 +7,9 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
-#include "platform/Application.h"
-#include "platform/ListBox.h"
-#include "platform/RadioGroup.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/RadioGroup.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 

@@ -1,0 +1,99 @@
+#pragma once
+#include "platform/controls/Control.h"
+
+#include <string>
+
+namespace platform {
+
+enum class TBorderStyle { bsNone, bsSingle, bsDialog };
+enum class TPosition { poDesigned, poScreenCenter };
+enum class TCloseAction { caNone, caHide };
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+struct FormSpec {
+    const char* caption;
+    int clientWidth;
+    int clientHeight;
+    TBorderStyle border;
+    TPosition position = TPosition::poScreenCenter;
+    TColor color = clBtnFace;
+    bool stayOnTop = false;
+    bool minimizeBox = false;
+    int left = 0, top = 0;  // window position when poDesigned
+    const char* hint = nullptr;  // for the window's controls that have none of their own
+};
+
+// A top-level window. Closed windows are only hidden and keep their state.
+class TForm : public TWinControl {
+public:
+    explicit TForm(const FormSpec& design, std::string name);
+    ~TForm() override;
+
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string caption);
+
+    // Width and Left are those of the whole window, frame included; the client area is what children see.
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    int frameWidth() const;   // window width less client width
+    int frameHeight() const;
+    void setBounds(int left, int top, int width, int height) override;
+    void setVisible(bool v) override;
+
+    void Close();
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    // While shown modally, a non-zero result ends the modal state.
+    void setModalResult(int r);
+    bool isModal() const { return modal_; }
+
+    // Runs the create event once the window and its controls exist.
+    void created();
+    // Runs `step` once from the event loop, after the window has first been painted.
+    void afterFirstPaint(std::function<void()> step) { afterFirstPaint_ = std::move(step); }
+    void painted();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TCloseEvent OnClose;
+
+    // The window's position on the screen as the window system has it now (the user may have moved it).
+    void syncFromWindow();
+    void closeRequested();  // close box, system menu, Alt+F4
+    // The controls that take the keyboard focus, in tab order; the first shown one has it at first show.
+    void setTabControls(std::vector<TControl*> controls) { tabControls_ = std::move(controls); }
+
+    // Dialogs announce themselves as dialogs, the rest as ordinary windows.
+    const char* accessibleRole() const override { return border_ == TBorderStyle::bsDialog ? "dialog" : "window"; }
+    // A window's hint only serves its controls that have none; its own background shows no tooltip.
+    std::string tooltipText() const override { return {}; }
+
+protected:
+    // A window is known by its caption, as on every desktop; without one it has no name.
+    std::string accessibleName() const override;
+
+private:
+    void placeOnShow();
+    void doClose(TCloseAction& action);
+    std::string caption_;
+    TBorderStyle border_;
+    TPosition position_;
+    bool modal_ = false;
+    int modalResult_ = mrNone;
+    bool shownOnce_ = false;
+    std::vector<TControl*> tabControls_;
+    std::function<void()> afterFirstPaint_;
+};
+
+// Modal windows under test: instead of a nested event loop, the hook runs while the window is shown
+// and must close it (or set its ModalResult). Null: the real loop.
+void setModalHook(std::function<void(TForm&)> hook);
+
+// Tests see each window once its create event has run. Null: nobody.
+void setFormCreatedObserver(std::function<void(TForm&)> observer);
+
+} // namespace platform

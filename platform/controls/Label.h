@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/controls/Control.h"
+#include "platform/controls/Timer.h"
+
+namespace platform {
+
+// One line of text; fits its text unless AutoSize is off.
+// Timers that read its caption may sleep until it changes.
+class TLabel : public TControl, public TWatched {
+public:
+    TLabel(TWinControl* parent, std::string name);
+    const std::string& Caption() const { return caption_; }
+    // The same text again changes nothing and costs no repaint.
+    void setCaption(const std::string& text);
+    bool Transparent() const { return transparent_; }
+    void setTransparent(bool v);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool v);
+
+    void paint(QPainter& p) override;
+    // A label the user acts on is a link.
+    const char* accessibleRole() const override { return KeyAct() == TKeyAct::kaNone ? "label" : "link"; }
+    std::string accessibleText() const override { return caption_; }
+
+protected:
+    void fontChanged() override { fit(); }
+
+private:
+    void fit();
+    std::string caption_;
+    bool transparent_ = false;
+    bool autoSize_ = true;
+};
+
+} // namespace platform
