@@ -10,9 +10,7 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1() : TForm(Form1Spec, "Form1")
 {
-    buildLayout(*this, Form1Layout, components_);
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
+    buildLayout(*this, Form1Layout);
 }
 
 void TForm1::FormCreate(TObject*)

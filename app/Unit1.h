@@ -11,7 +11,7 @@ class TForm1 : public platform::TForm {
 public:
     TForm1();
 
-    // Filled by the layout table (Form1Layout.cpp).
+    // Filled by the layout table (Form1Layout.cpp), which also binds the handlers below.
     platform::TPanel* Panel1 = nullptr;   // the black card
     platform::TImage* Image1 = nullptr;   // corner balls
     platform::TImage* Image4 = nullptr;
@@ -27,12 +27,9 @@ public:
 
     void FormCreate(platform::TObject* Sender);
     void Timer1Timer(platform::TObject* Sender);
-
-private:
-    platform::ComponentSet components_;
 };
 
 extern TForm1* Form1;
 
 extern const platform::FormSpec Form1Spec;
-extern const std::span<const platform::ControlRow> Form1Layout;
+extern const platform::FormLayout<TForm1> Form1Layout;

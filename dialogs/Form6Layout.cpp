@@ -34,13 +34,13 @@ constexpr int gridLeft = 16, gridTop = 8, gridPitch = 40, iconSide = 32;
 
 #define M(member) TALVERO_MEMBER(TForm6, member)
 // Beneath the icons' grid, in stacking order.
-const ControlRow noteAndButton[] = {
+const ControlRow<TForm6> noteAndButton[] = {
     {M(Bevel1), .left = 23, .top = 296, .width = 176, .height = 61, .bevelInner = TBevelCut::bvLowered, .bevelShape = TBevelShape::bsBox},
     {M(Label1), .left = 32, .top = 304, .caption = "Para usar algum desses icones,"},
     {M(Label2), .left = 32, .top = 320, .caption = "basta clicar em cima deles e"},
     {M(Label3), .left = 32, .top = 336, .caption = "eles serão criados na pasta save"},
     // The first tab stop, the icons after it; neither default nor cancel button, so Esc closes nothing.
-    {M(Button1), .left = 216, .top = 328, .width = 75, .height = 25, .caption = "&Sair", .hint = "Sair do Rezo-Ziviro", .tabOrder = 0},
+    {M(Button1), .left = 216, .top = 328, .width = 75, .height = 25, .caption = "&Sair", .hint = "Sair do Rezo-Ziviro", .tabOrder = 0, .onClick = &TForm6::Button1Click},
 };
 #undef M
 
@@ -49,7 +49,7 @@ const ControlRow noteAndButton[] = {
 struct IconRows {
     char names[GalleryIconCount][12];
     char pictures[GalleryIconCount][24];
-    std::vector<ControlRow> rows;
+    std::vector<ControlRow<TForm6>> rows;
 
     IconRows()
     {
@@ -60,7 +60,8 @@ struct IconRows {
                             .left = gridLeft + gridPitch * (i % GalleryColumns),
                             .top = gridTop + gridPitch * (i / GalleryColumns), .width = iconSide, .height = iconSide,
                             .hint = iconHints[i], .cursor = TCursor::crHandPoint, .autoSize = true,
-                            .picture = pictures[i], .keyAct = TKeyAct::kaClick, .keyGroup = "icons"});
+                            .picture = pictures[i], .keyAct = TKeyAct::kaClick, .keyGroup = "icons",
+                            .onClickN = &TForm6::ImageNClick});
         }
         rows.insert(rows.end(), std::begin(noteAndButton), std::end(noteAndButton));
     }
@@ -70,4 +71,4 @@ const IconRows layout;
 
 } // namespace
 
-const std::span<const ControlRow> Form6Layout = layout.rows;
+const FormLayout<TForm6> Form6Layout = {.rows = layout.rows, .onClose = &TForm6::FormClose};

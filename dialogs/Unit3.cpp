@@ -12,20 +12,9 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3() : TForm(Form3Spec, "Form3")
 {
-    buildLayout(*this, Form3Layout, components_);
+    buildLayout(*this, Form3Layout);
     for (std::size_t i = 1; i < Address.size(); ++i)
         Address[i]->setLeft(Address[i - 1]->Left() + Address[i - 1]->Width());
-    wireEvents();
-}
-
-// Every event of the window and its handler, in one place.
-void TForm3::wireEvents()
-{
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    OnMouseMove = [this](TObject* s, TShiftState k, int x, int y) { FormMouseMove(s, k, x, y); };
-    Label6->OnMouseMove = [this](TObject* s, TShiftState k, int x, int y) { Label6MouseMove(s, k, x, y); };
-    Label6->OnClick = [this](TObject* s) { Label6Click(s); };
-    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
 }
 
 void TForm3::setLinkColor(TColor c)

@@ -13,7 +13,7 @@ class TForm3 : public platform::TForm {
 public:
     TForm3();
 
-    // Filled by the layout table (Form3Layout.cpp).
+    // Filled by the layout table (Form3Layout.cpp), which also binds the handlers below.
     platform::TLabel* Label1 = nullptr;    // legal lead-in of the credit row
     platform::TLabel* Label2 = nullptr;    // "Talvero"
     platform::TImage* Image1 = nullptr;    // badge
@@ -31,7 +31,7 @@ public:
     platform::TLabel* Label12 = nullptr;
     platform::TLabel* Label13 = nullptr;   // "Contato:"
     platform::TBevel* Bevel3 = nullptr;    // line under the link
-    // The contact address in pieces, side by side from Label14.
+    // The contact address in pieces, side by side: Label14 to Label22.
     std::array<platform::TLabel*, 9> Address{};
     platform::TButton* Button1 = nullptr;  // "&OK"
 
@@ -42,12 +42,10 @@ public:
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
 
 private:
-    void wireEvents();
     void setLinkColor(platform::TColor c);
-    platform::ComponentSet components_;
 };
 
 extern TForm3* Form3;
 
 extern const platform::FormSpec Form3Spec;
-extern const std::span<const platform::ControlRow> Form3Layout;
+extern const platform::FormLayout<TForm3> Form3Layout;

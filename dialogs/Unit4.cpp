@@ -9,16 +9,7 @@ TForm4* Form4 = nullptr;
 
 TForm4::TForm4() : TForm(Form4Spec, "Form4")
 {
-    buildLayout(*this, Form4Layout, components_);
-    wireEvents();
-}
-
-// Every event of the window and its handler, in one place.
-void TForm4::wireEvents()
-{
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    Edit1->OnKeyPress = [this](TObject* s, char& k) { Edit1KeyPress(s, k); };
-    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    buildLayout(*this, Form4Layout);
 }
 
 void TForm4::RunSearch()

@@ -10,7 +10,7 @@ class TForm4 : public platform::TForm {
 public:
     TForm4();
 
-    // Filled by the layout table (Form4Layout.cpp).
+    // Filled by the layout table (Form4Layout.cpp), which also binds the handlers below.
     platform::TLabel* Label1 = nullptr;    // "Digite o nome do Pokemon:"
     platform::TEdit* Edit1 = nullptr;      // the name, in capitals
     platform::TButton* Button1 = nullptr;  // "Procurar"
@@ -20,14 +20,12 @@ public:
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
 
 private:
-    void wireEvents();
     // Moves the viewer's list to the entry whose key is the whole text of Edit1; no match changes nothing.
     void RunSearch();
     void SearchAndClose();
-    platform::ComponentSet components_;
 };
 
 extern TForm4* Form4;
 
 extern const platform::FormSpec Form4Spec;
-extern const std::span<const platform::ControlRow> Form4Layout;
+extern const platform::FormLayout<TForm4> Form4Layout;

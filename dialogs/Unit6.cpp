@@ -17,17 +17,7 @@ std::string IconFilePath(int number)
 
 TForm6::TForm6() : TForm(Form6Spec, "Form6")
 {
-    buildLayout(*this, Form6Layout, components_);
-    wireEvents();
-}
-
-// Every event of the window and its handler, in one place.
-void TForm6::wireEvents()
-{
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    for (int n = 1; n <= GalleryIconCount; ++n)
-        Image[std::size_t(n - 1)]->OnClick = [this, n](TObject* s) { ImageNClick(s, n); };
-    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+    buildLayout(*this, Form6Layout);
 }
 
 // Nothing else: no sound, no message; the gallery stays open for the next click.

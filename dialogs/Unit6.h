@@ -20,7 +20,8 @@ class TForm6 : public platform::TForm {
 public:
     TForm6();
 
-    // Filled by the layout table (Form6Layout.cpp). Image[N - 1] is the Image N of the grid.
+    // Filled by the layout table (Form6Layout.cpp), which also binds the handlers below.
+    // Image[N - 1] is the Image N of the grid.
     std::array<platform::TImage*, GalleryIconCount> Image{};
     platform::TBevel* Bevel1 = nullptr;    // sunken frame around the note
     platform::TLabel* Label1 = nullptr;    // the note, three lines
@@ -32,13 +33,9 @@ public:
     void ImageNClick(platform::TObject* Sender, int N);
     void Button1Click(platform::TObject* Sender);
     void FormClose(platform::TObject* Sender, platform::TCloseAction& Action);
-
-private:
-    void wireEvents();
-    platform::ComponentSet components_;
 };
 
 extern TForm6* Form6;
 
 extern const platform::FormSpec Form6Spec;
-extern const std::span<const platform::ControlRow> Form6Layout;
+extern const platform::FormLayout<TForm6> Form6Layout;

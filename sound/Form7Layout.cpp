@@ -11,14 +11,14 @@ namespace {
 
 #define M(member) TALVERO_MEMBER(TForm7, member)
 
-const ControlRow rows[] = {
-    {M(RadioGroup1), .left = 8, .top = 8, .width = 144, .height = 105, .caption = "Escolha a Musica", .tabOrder = 2},
-    {M(Button1), .left = 169, .top = 24, .width = 75, .height = 21, .caption = "&OK", .tabOrder = 0, .enabled = false},
-    {M(Button2), .left = 169, .top = 76, .width = 75, .height = 21, .caption = "&Cancelar", .tabOrder = 1},
+const ControlRow<TForm7> rows[] = {
+    {M(RadioGroup1), .left = 8, .top = 8, .width = 144, .height = 105, .caption = "Escolha a Musica", .tabOrder = 2, .onClick = &TForm7::RadioGroup1Click},
+    {M(Button1), .left = 169, .top = 24, .width = 75, .height = 21, .caption = "&OK", .tabOrder = 0, .enabled = false, .onClick = &TForm7::Button1Click},
+    {M(Button2), .left = 169, .top = 76, .width = 75, .height = 21, .caption = "&Cancelar", .tabOrder = 1, .onClick = &TForm7::Button2Click},
 };
 
 #undef M
 
 } // namespace
 
-const std::span<const ControlRow> Form7Layout = rows;
+const FormLayout<TForm7> Form7Layout = {.rows = rows, .onShow = &TForm7::FormShow, .onClose = &TForm7::FormClose};

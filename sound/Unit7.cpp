@@ -8,21 +8,10 @@ TForm7* Form7 = nullptr;
 
 TForm7::TForm7() : TForm(Form7Spec, "Form7")
 {
-    buildLayout(*this, Form7Layout, components_);
+    buildLayout(*this, Form7Layout);
     std::vector<std::string> captions;
     for (const TMusicTrack& t : MusicTrackTable) captions.emplace_back(t.Caption);
     RadioGroup1->setItems(std::move(captions));
-    wireEvents();
-}
-
-// Every event of the window and its handler, in one place.
-void TForm7::wireEvents()
-{
-    OnShow = [this](TObject* s) { FormShow(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    RadioGroup1->OnClick = [this](TObject* s) { RadioGroup1Click(s); };
-    Button1->OnClick = [this](TObject* s) { Button1Click(s); };
-    Button2->OnClick = [this](TObject* s) { Button2Click(s); };
 }
 
 // The sound font takes a moment to load: it loads while the user chooses, and only if the

@@ -16,7 +16,7 @@ class TForm7 : public platform::TForm {
 public:
     TForm7();
 
-    // Filled by the layout table (Form7Layout.cpp).
+    // Filled by the layout table (Form7Layout.cpp), which also binds the handlers below.
     platform::TRadioGroup* RadioGroup1 = nullptr;  // "Escolha a Musica": the four tracks
     platform::TButton* Button1 = nullptr;          // "&OK": starts the chosen track
     platform::TButton* Button2 = nullptr;          // "&Cancelar"
@@ -26,13 +26,9 @@ public:
     void RadioGroup1Click(platform::TObject* Sender);
     void Button1Click(platform::TObject* Sender);
     void Button2Click(platform::TObject* Sender);
-
-private:
-    void wireEvents();
-    platform::ComponentSet components_;
 };
 
 extern TForm7* Form7;
 
 extern const platform::FormSpec Form7Spec;
-extern const std::span<const platform::ControlRow> Form7Layout;
+extern const platform::FormLayout<TForm7> Form7Layout;

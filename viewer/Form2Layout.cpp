@@ -21,8 +21,8 @@ constexpr auto click = TKeyAct::kaClick;
 constexpr auto dblClick = TKeyAct::kaDblClick;
 
 // Rows in stacking order: the face lies beneath everything.
-const ControlRow rows[] = {
-    {M(Image2), .left = 0, .top = 1, .width = 201, .height = 314, .align = TAlign::alBottom, .keyAct = dblClick, .spokenName = FaceOpensName},
+const ControlRow<TForm2> rows[] = {
+    {M(Image2), .left = 0, .top = 1, .width = 201, .height = 314, .align = TAlign::alBottom, .keyAct = dblClick, .spokenName = FaceOpensName, .onDblClick = &TForm2::Image2DblClick},
 
     // Left half
     {M(Shape6), .left = 15, .top = 21, .width = 31, .height = 31, .color = clWhite, .shape = circle, .announced = false},
@@ -36,13 +36,13 @@ const ControlRow rows[] = {
     {M(Shape12), .left = 55, .top = 214, .width = 23, .height = 6, .color = clGreen, .visible = false, .announced = false},
     {M(MediaPlayer1), .left = 48, .top = 230, .width = 57, .height = 20},
     {M(SpeedButton3), .left = 126, .top = 247, .width = 12, .height = 13, .announced = false},
-    {M(Shape18), .left = 35, .top = 254, .width = 50, .height = 32, .hint = "Readme", .color = clGreen, .cursor = hand, .keyAct = mouseUp},
-    {M(SpeedButton1), .left = 113, .top = 260, .width = 13, .height = 12, .hint = "Voltar", .keyAct = click},
-    {M(SpeedButton2), .left = 138, .top = 260, .width = 13, .height = 12, .hint = "Avançar", .keyAct = click},
+    {M(Shape18), .left = 35, .top = 254, .width = 50, .height = 32, .hint = "Readme", .color = clGreen, .cursor = hand, .keyAct = mouseUp, .onMouseUp = &TForm2::Shape18MouseUp},
+    {M(SpeedButton1), .left = 113, .top = 260, .width = 13, .height = 12, .hint = "Voltar", .keyAct = click, .onClick = &TForm2::SpeedButton1Click},
+    {M(SpeedButton2), .left = 138, .top = 260, .width = 13, .height = 12, .hint = "Avançar", .keyAct = click, .onClick = &TForm2::SpeedButton2Click},
     {M(SpeedButton4), .left = 126, .top = 272, .width = 12, .height = 13, .announced = false},
 
     // Right half, beyond the edge while closed
-    {M(ListBox1), .left = 225, .top = 8, .width = 131, .height = 17, .color = clSilver, .fontColor = clBlack, .tabOrder = 0},
+    {M(ListBox1), .left = 225, .top = 8, .width = 131, .height = 17, .color = clSilver, .fontColor = clBlack, .tabOrder = 0, .onClick = &TForm2::ListBox1Click},
     {M(Edit1), .left = 294, .top = 33, .width = 27, .height = 19, .color = clBlack, .fontColor = clRed, .cursor = arrow, .visible = false, .flat = true, .readOnly = true, .dragAutomatic = true, .tabOrder = 1, .announced = false},
     {M(Label7), .left = 210, .top = 86, .caption = "Tipo :", .color = clBlack, .fontColor = clLime},
     {M(Edit2), .left = 208, .top = 99, .width = 110, .height = 19, .color = clBlack, .fontColor = clWhite, .cursor = arrow, .flat = true, .readOnly = true, .dragAutomatic = true, .tabOrder = 2},
@@ -58,27 +58,27 @@ const ControlRow rows[] = {
     {M(Label4), .left = 297, .top = 171, .caption = "D", .hint = "Defesa", .fontColor = clBlack, .transparent = true, .announced = false},
     {M(Label5), .left = 321, .top = 171, .caption = "V", .hint = "Velocidade", .fontColor = clBlack, .transparent = true, .announced = false},
     {M(Label6), .left = 345, .top = 171, .caption = "E", .hint = "Especial", .fontColor = clBlack, .transparent = true, .announced = false},
-    {M(Shape13), .left = 241, .top = 191, .width = 23, .height = 23, .hint = "Procurar", .color = clBlue, .shape = square, .cursor = hand, .keyAct = mouseUp},
-    {M(Shape14), .left = 265, .top = 191, .width = 23, .height = 23, .hint = "Rezo-ziviro", .color = clBlue, .shape = square, .cursor = hand, .keyAct = mouseUp},
-    {M(Shape15), .left = 289, .top = 191, .width = 23, .height = 23, .hint = "Sair", .color = clBlue, .shape = square, .cursor = hand, .keyAct = mouseUp},
-    {M(Shape16), .left = 313, .top = 191, .width = 23, .height = 23, .hint = "Sobre", .color = clBlue, .shape = square, .cursor = hand, .keyAct = mouseUp},
-    {M(Shape19), .left = 226, .top = 233, .width = 22, .height = 22, .hint = "Som - Ligar", .color = clWhite, .shape = square, .cursor = hand, .keyAct = mouseUp},
-    {M(Shape20), .left = 249, .top = 233, .width = 22, .height = 22, .hint = "Som - Desligar", .color = clWhite, .shape = square, .cursor = hand, .keyAct = mouseUp},
-    {M(SpeedButton5), .left = 221, .top = 277, .width = 53, .height = 23, .caption = "<<", .hint = "Primeiro", .flat = true, .keyAct = click},
-    {M(SpeedButton6), .left = 307, .top = 277, .width = 53, .height = 23, .caption = ">>", .hint = "Ultimo", .flat = true, .keyAct = click},
+    {M(Shape13), .left = 241, .top = 191, .width = 23, .height = 23, .hint = "Procurar", .color = clBlue, .shape = square, .cursor = hand, .keyAct = mouseUp, .onMouseUp = &TForm2::Shape13MouseUp},
+    {M(Shape14), .left = 265, .top = 191, .width = 23, .height = 23, .hint = "Rezo-ziviro", .color = clBlue, .shape = square, .cursor = hand, .keyAct = mouseUp, .onMouseUp = &TForm2::Shape14MouseUp},
+    {M(Shape15), .left = 289, .top = 191, .width = 23, .height = 23, .hint = "Sair", .color = clBlue, .shape = square, .cursor = hand, .keyAct = mouseUp, .onMouseUp = &TForm2::Shape15MouseUp},
+    {M(Shape16), .left = 313, .top = 191, .width = 23, .height = 23, .hint = "Sobre", .color = clBlue, .shape = square, .cursor = hand, .keyAct = mouseUp, .onMouseUp = &TForm2::Shape16MouseUp},
+    {M(Shape19), .left = 226, .top = 233, .width = 22, .height = 22, .hint = "Som - Ligar", .color = clWhite, .shape = square, .cursor = hand, .keyAct = mouseUp, .onMouseUp = &TForm2::Shape19MouseUp},
+    {M(Shape20), .left = 249, .top = 233, .width = 22, .height = 22, .hint = "Som - Desligar", .color = clWhite, .shape = square, .cursor = hand, .keyAct = mouseUp, .onMouseUp = &TForm2::Shape20MouseUp},
+    {M(SpeedButton5), .left = 221, .top = 277, .width = 53, .height = 23, .caption = "<<", .hint = "Primeiro", .flat = true, .keyAct = click, .onClick = &TForm2::SpeedButton5Click},
+    {M(SpeedButton6), .left = 307, .top = 277, .width = 53, .height = 23, .caption = ">>", .hint = "Ultimo", .flat = true, .keyAct = click, .onClick = &TForm2::SpeedButton6Click},
 
-    {M(Timer1), .interval = 200, .enabled = false},
-    {M(Timer2), .interval = 200, .enabled = false},
-    {M(Timer3), .interval = 200, .enabled = false},
-    {M(Timer4), .interval = 200, .enabled = false},
-    {M(Timer5), .interval = 1000, .enabled = true},
-    {M(Timer6), .interval = 1000, .enabled = false},
-    {M(Timer7), .interval = 1, .enabled = true},
-    {M(Timer8), .interval = 1, .enabled = false},
+    {M(Timer1), .interval = 200, .enabled = false, .onTimer = &TForm2::Timer1Timer},
+    {M(Timer2), .interval = 200, .enabled = false, .onTimer = &TForm2::Timer2Timer},
+    {M(Timer3), .interval = 200, .enabled = false, .onTimer = &TForm2::Timer3Timer},
+    {M(Timer4), .interval = 200, .enabled = false, .onTimer = &TForm2::Timer4Timer},
+    {M(Timer5), .interval = 1000, .enabled = true, .onTimer = &TForm2::Timer5Timer},
+    {M(Timer6), .interval = 1000, .enabled = false, .onTimer = &TForm2::Timer6Timer},
+    {M(Timer7), .interval = 1, .enabled = true, .onTimer = &TForm2::Timer7Timer},
+    {M(Timer8), .interval = 1, .enabled = false, .onTimer = &TForm2::Timer8Timer},
 };
 
 #undef M
 
 } // namespace
 
-const std::span<const ControlRow> Form2Layout = rows;
+const FormLayout<TForm2> Form2Layout = {.rows = rows, .onCreate = &TForm2::FormCreate, .onClose = &TForm2::FormClose};

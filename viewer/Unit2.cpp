@@ -11,42 +11,13 @@ bool MusicActive = false;
 
 TForm2::TForm2() : TForm(Form2Spec, "Form2")
 {
-    buildLayout(*this, Form2Layout, components_);
+    buildLayout(*this, Form2Layout);
     std::vector<std::string> labels;
     for (const TCreatureEntry& e : CreatureTable) labels.emplace_back(e.ListLabel);
     ListBox1->setItems(std::move(labels));
     ListBox1->setItemHeight(13);
-    wireEvents();
-}
-
-// Every event of the window and its handler, in one place.
-void TForm2::wireEvents()
-{
-    OnCreate = [this](TObject* s) { FormCreate(s); };
-    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
-    Image2->OnDblClick = [this](TObject* s) { Image2DblClick(s); };
-    ListBox1->OnClick = [this](TObject* s) { ListBox1Click(s); };
-    Timer1->OnTimer = [this](TObject* s) { Timer1Timer(s); };
-    Timer2->OnTimer = [this](TObject* s) { Timer2Timer(s); };
-    Timer3->OnTimer = [this](TObject* s) { Timer3Timer(s); };
-    Timer4->OnTimer = [this](TObject* s) { Timer4Timer(s); };
-    Timer6->OnTimer = [this](TObject* s) { Timer6Timer(s); };
-    Timer7->OnTimer = [this](TObject* s) { Timer7Timer(s); };
     // Its copy has nothing to do while the label already shows Edit1's text.
     Timer7->sleepWhile([this] { return Label1->Caption() == Edit1->Text(); }, {Edit1, Label1});
-    Timer8->OnTimer = [this](TObject* s) { Timer8Timer(s); };
-    SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
-    SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
-    SpeedButton5->OnClick = [this](TObject* s) { SpeedButton5Click(s); };
-    SpeedButton6->OnClick = [this](TObject* s) { SpeedButton6Click(s); };
-    Shape13->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape13MouseUp(s, b, k, x, y); };
-    Shape14->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape14MouseUp(s, b, k, x, y); };
-    Shape15->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape15MouseUp(s, b, k, x, y); };
-    Shape16->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape16MouseUp(s, b, k, x, y); };
-    Shape18->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState k, int x, int y) { Shape18MouseUp(s, b, k, x, y); };
-    Shape19->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape19MouseUp(s, b, h, x, y); };
-    Shape20->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState h, int x, int y) { Shape20MouseUp(s, b, h, x, y); };
-    Timer5->OnTimer = [this](TObject* s) { Timer5Timer(s); };
     // The loop watcher has nothing to watch while no track is open.
     Timer5->sleepWhile([this] { return !MediaPlayer1->isOpen(); }, {MediaPlayer1});
 }

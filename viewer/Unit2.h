@@ -19,7 +19,7 @@ class TForm2 : public platform::TForm {
 public:
     TForm2();
 
-    // Filled by the layout table (Form2Layout.cpp), which names each of them once.
+    // Filled by the layout table (Form2Layout.cpp), which names each of them once and binds the handlers below.
     platform::TImage* Image2 = nullptr;        // the device's face, closed or open
     platform::TShape* Shape6 = nullptr;        // lens ring
     platform::TShape* Shape11 = nullptr;       // lens lamp
@@ -105,10 +105,8 @@ public:
     void Timer5Timer(platform::TObject* Sender);
 
 private:
-    void wireEvents();
     void OpenDevice();
     void CloseDevice();
-    platform::ComponentSet components_;
 };
 
 extern TForm2* Form2;
@@ -117,4 +115,4 @@ extern TForm2* Form2;
 extern bool MusicActive;
 
 extern const platform::FormSpec Form2Spec;
-extern const std::span<const platform::ControlRow> Form2Layout;
+extern const platform::FormLayout<TForm2> Form2Layout;

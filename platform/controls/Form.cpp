@@ -101,6 +101,23 @@ void setFormCreatedObserver(std::function<void(TForm&)> observer)
     createdObserver = std::move(observer);
 }
 
+ComponentSet::~ComponentSet()
+{
+    while (!owned_.empty()) owned_.pop_back();
+}
+
+void ComponentSet::add(std::unique_ptr<TObject> c)
+{
+    owned_.push_back(std::move(c));
+}
+
+TKeyGroup& ComponentSet::keyGroup(const std::string& name)
+{
+    auto& g = keyGroups_[name];
+    if (!g) g = std::make_unique<TKeyGroup>();
+    return *g;
+}
+
 TForm::TForm(const FormSpec& design, std::string name)
     : TWinControl(nullptr, std::move(name)), caption_(design.caption), border_(design.border), position_(design.position)
 {

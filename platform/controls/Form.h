@@ -1,7 +1,10 @@
 #pragma once
 #include "platform/controls/Control.h"
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +28,24 @@ struct FormSpec {
     bool minimizeBox = false;
     int left = 0, top = 0;  // window position when poDesigned
     const char* hint = nullptr;  // for the window's controls that have none of their own
+};
+
+// The components a window's layout made; the window owns them. They die newest first, so a control
+// always goes before the panel it lies on.
+class ComponentSet {
+public:
+    ComponentSet() = default;
+    ~ComponentSet();
+    ComponentSet(const ComponentSet&) = delete;
+    ComponentSet& operator=(const ComponentSet&) = delete;
+
+    void add(std::unique_ptr<TObject> c);
+    // The group of that name, made on first asking.
+    TKeyGroup& keyGroup(const std::string& name);
+
+private:
+    std::map<std::string, std::unique_ptr<TKeyGroup>> keyGroups_;
+    std::vector<std::unique_ptr<TObject>> owned_;
 };
 
 // A top-level window. Closed windows are only hidden and keep their state.
@@ -66,6 +87,8 @@ public:
     void closeRequested();  // close box, system menu, Alt+F4
     // The controls that take the keyboard focus, in tab order; the first shown one has it at first show.
     void setTabControls(std::vector<TControl*> controls) { tabControls_ = std::move(controls); }
+    // What the window's layout made (buildLayout); they die with the window.
+    ComponentSet& components() { return components_; }
 
     // Dialogs announce themselves as dialogs, the rest as ordinary windows.
     const char* accessibleRole() const override { return border_ == TBorderStyle::bsDialog ? "dialog" : "window"; }
@@ -87,6 +110,7 @@ private:
     bool shownOnce_ = false;
     std::vector<TControl*> tabControls_;
     std::function<void()> afterFirstPaint_;
+    ComponentSet components_;
 };
 
 // Modal windows under test: instead of a nested event loop, the hook runs while the window is shown
