@@ -56,12 +56,17 @@ bool readLayout(FontFile& font)
         return false;
     const std::int64_t end = std::min<std::int64_t>(fileSize, kChunkHeader + std::int64_t(le32(riff + 4)));
     std::int64_t headers = -1, headersSize = 0;
+    int major = 0;
     const bool read = forChunks(f, sizeof riff, end, [&](const unsigned char* h, std::int64_t body, std::int64_t size) {
         unsigned char type[4];
         if (std::memcmp(h, "LIST", 4) != 0 || size < 4) return true;
         if (!readAt(f, body, type, sizeof type)) return false;
         return forChunks(f, body + 4, body + size, [&](const unsigned char* sub, std::int64_t subBody, std::int64_t subSize) {
-            if (std::memcmp(type, "sdta", 4) == 0 && std::memcmp(sub, "smpl", 4) == 0) {
+            if (std::memcmp(type, "INFO", 4) == 0 && std::memcmp(sub, "ifil", 4) == 0) {
+                unsigned char version[2];
+                if (subSize < 2 || !readAt(f, subBody, version, sizeof version)) return false;
+                major = version[0] | version[1] << 8;
+            } else if (std::memcmp(type, "sdta", 4) == 0 && std::memcmp(sub, "smpl", 4) == 0) {
                 font.dataBegin = subBody;
                 font.dataEnd = subBody + subSize;
             } else if (std::memcmp(type, "pdta", 4) == 0 && std::memcmp(sub, "shdr", 4) == 0) {
@@ -72,7 +77,8 @@ bool readLayout(FontFile& font)
         });
     });
     const std::size_t count = std::size_t(headersSize) / kSampleHeader;
-    if (!read || headers < 0 || font.dataEnd <= font.dataBegin || count > kMaxSamples) return false;
+    // Version 3 fonts hold compressed samples, read whole: nothing follows them.
+    if (!read || major != 2 || headers < 0 || font.dataEnd <= font.dataBegin || count > kMaxSamples) return false;
     std::vector<unsigned char> table(count * kSampleHeader);
     if (!readAt(f, headers, table.data(), table.size())) return false;
     for (std::size_t i = 0; i < count; ++i) {
