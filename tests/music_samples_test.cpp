@@ -1,6 +1,8 @@
 // The sound font's samples load as a track opens, not while it renders: once Open has returned,
 // the font file can go and every tune still renders sample for sample as it did with the file
 // there, from its start, through program and bank changes, resets and fallbacks to other presets.
+// And a sample loaded on its own ends in silence, also in a font that keeps fewer silent points
+// after it than the format asks for (as the General MIDI font does).
 #include "platform/MediaPlayer.h"
 #include "platform/Sound.h"
 
@@ -12,7 +14,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -135,5 +139,109 @@ INSTANTIATE_TEST_SUITE_P(Tunes, SamplesAtOpen,
                          ::testing::Values(Case{"music1", shipped(1)}, Case{"music2", shipped(2)}, Case{"music3", shipped(3)},
                                            Case{"music4", shipped(4)}, Case{"preset_changes_resets_and_fallbacks", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- A font that keeps fewer silent points after its samples than the format asks for ---
+
+void put16(Bytes& b, std::uint32_t v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
+void put16s(Bytes& b, std::initializer_list<std::uint32_t> values)
+{
+    for (std::uint32_t v : values) put16(b, v);
+}
+void put32le(Bytes& b, std::uint32_t v) { put16s(b, {v & 0xFFFF, v >> 16}); }
+void putName(Bytes& b, const char* name, std::size_t size)
+{
+    const std::size_t at = b.size();
+    b.resize(at + size);
+    std::memcpy(b.data() + at, name, std::min(size, std::strlen(name)));
+}
+Bytes chunk(const char* id, const Bytes& body)
+{
+    Bytes b(id, id + 4);
+    put32le(b, std::uint32_t(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    if (body.size() % 2) b.push_back(0);
+    return b;
+}
+Bytes list(const char* type, const std::vector<Bytes>& chunks)
+{
+    Bytes body(type, type + 4);
+    for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+    return chunk("LIST", body);
+}
+
+constexpr std::uint32_t kQuietPoints = 2000;  // the one preset's sample, soft, not looped
+constexpr std::int16_t kQuietLevel = 300;
+constexpr std::uint32_t kGap = 8;             // silent points after it, of the format's 46
+constexpr std::uint32_t kLoudPoints = 400;    // the next sample, at full scale
+
+// One preset (bank 0, program 0) of one instrument playing the soft sample at its own pitch (60);
+// the loud sample follows it after only kGap silent points.
+Bytes shortPaddedFont()
+{
+    Bytes points;
+    const auto add = [&](std::uint32_t n, std::int16_t v) {
+        for (std::uint32_t i = 0; i < n; ++i) put16(points, std::uint16_t(v));
+    };
+    add(kQuietPoints, kQuietLevel);
+    add(kGap, 0);
+    add(kLoudPoints, 32767);
+    add(46, 0);
+    Bytes ifil, phdr, pbag, pgen, inst, ibag, igen, shdr;
+    put16s(ifil, {2, 1});
+    putName(phdr, "soft", 20), put16s(phdr, {0, 0, 0, 0, 0, 0, 0, 0, 0});
+    putName(phdr, "EOP", 20), put16s(phdr, {0, 0, 1, 0, 0, 0, 0, 0, 0});
+    put16s(pbag, {0, 0, 1, 0});
+    put16s(pgen, {41, 0, 0, 0});  // instrument 0
+    putName(inst, "soft", 20), put16s(inst, {0});
+    putName(inst, "EOI", 20), put16s(inst, {1});
+    put16s(ibag, {0, 0, 1, 0});
+    put16s(igen, {53, 0, 0, 0});  // sample 0
+    const auto sample = [&](const char* name, std::uint32_t start, std::uint32_t end) {
+        putName(shdr, name, 20);
+        for (std::uint32_t v : {start, end, start + 8, end - 8, 44100u}) put32le(shdr, v);
+        shdr.insert(shdr.end(), {60, 0});
+        put16s(shdr, {0, 1});  // mono
+    };
+    sample("soft", 0, kQuietPoints);
+    sample("loud", kQuietPoints + kGap, kQuietPoints + kGap + kLoudPoints);
+    putName(shdr, "EOS", 46);
+    const Bytes noMods(10, 0);
+    Bytes body = {'s', 'f', 'b', 'k'};
+    for (const Bytes& part : {list("INFO", {chunk("ifil", ifil), chunk("isng", Bytes{'E', 'M', 'U', '8', '0', '0', '0', 0}),
+                                            chunk("INAM", Bytes{'t', 0})}),
+                              list("sdta", {chunk("smpl", points)}),
+                              list("pdta", {chunk("phdr", phdr), chunk("pbag", pbag), chunk("pmod", noMods), chunk("pgen", pgen),
+                                            chunk("inst", inst), chunk("ibag", ibag), chunk("imod", noMods), chunk("igen", igen),
+                                            chunk("shdr", shdr)})})
+        body.insert(body.end(), part.begin(), part.end());
+    return chunk("RIFF", body);
+}
+
+// The soft sample's end is followed by silence, not by the first points of the loud one.
+TEST(FontSamples, ASampleEndsInSilenceWhereTheFontLeavesOutItsSilentPoints)
+{
+    holdMusic(true);
+    ASSERT_EQ(awaitAudioOutput(std::chrono::seconds(5)), AudioOutputState::Ready);
+    testfiles::ScratchDir dir;
+    setSoundFontCandidates({dir.write("short.sf2", shortPaddedFont())});
+    {
+        TMediaPlayer player("MediaPlayer1");
+        player.setFileName(dir.write("note.mid", tune({{0, 0x90, 60, 127}, {kSecond / 2, 0x80, 60, 0}}, kSecond)));
+        player.Open();
+        player.Play();
+        const std::vector<std::int16_t> out = renderMusic(kRate / 2);
+        player.Close();
+        int sounding = 0, after = 0;
+        for (std::size_t frame = 0; frame < out.size() / 2; ++frame) {
+            const int level = std::max(std::abs(int(out[2 * frame])), std::abs(int(out[2 * frame + 1])));
+            if (frame < kQuietPoints) sounding = std::max(sounding, level);
+            else after = std::max(after, level);
+        }
+        EXPECT_GT(sounding, kQuietLevel / 4) << "the soft sample did not sound";
+        EXPECT_LT(after, 2 * sounding) << "something louder than the sample followed it";
+    }
+    setSoundFontCandidates({});
+    holdMusic(false);
+}
 
 } // namespace
