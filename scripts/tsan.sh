@@ -9,7 +9,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 build=${1:-build-tsan}
 # The sound and music tests: the effects, the player beside the output's thread, the loop watcher.
-filter=${TSAN_FILTER:-'SoundEffects.*:QuietOutput.*:SoundWithoutDevice.*:MusicPlayer.*:MusicOnTheOutput.*:MusicTest.*:*MusicTrackEnds*:*MusicLoop*:*MusicFailure*:*MusicOffFreesTheSynth*:CostlyTune.*:*NoteFlood*:*TuneWithinABuffer*:*SamplesAtOpen*'}
+filter=${TSAN_FILTER:-'SoundEffects.*:QuietOutput.*:SoundWithoutDevice.*:MusicPlayer.*:MusicOnTheOutput.*:MusicTest.*:*MusicTrackEnds*:*MusicLoop*:*MusicFailure*:*MusicOffFreesTheSynth*:CostlyTune.*:*NoteFlood*:*TuneWithinABuffer*:*SamplesAtOpen*:FontSamples.*'}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -14,8 +14,8 @@
 // The font's samples load on demand, preset by preset. FluidSynth would load a preset's
 // samples when a channel selects it and free them when none does, which in the output's
 // callback would mean reading the font file and freeing memory mid-buffer. So the presets a
-// track can select are pinned, loaded for as long as the synthesizer lives, before it renders
-// the track: at loading for the track open then, or as a track opens.
+// track can select are pinned, kept loaded for as long as the synthesizer lives, before it
+// renders the track: as the synthesizer loads, for the track open then, or as a track opens.
 //
 // Each buffer has a budget of event work (kMusicEventWorkPerBuffer): what is due
 // beyond it waits for the next buffer, and the song waits with it. A costly tune
@@ -279,6 +279,13 @@ void pinPresets(Synth& synth, const std::shared_ptr<const MidiSong>& song)
     synth.pinnedFor = song;
 }
 
+// The GUI's track, taken up by the renderer or not.
+std::shared_ptr<const MidiSong> openTrack()
+{
+    std::lock_guard lock(mail.mutex);
+    return mail.song;
+}
+
 fluid_settings_t* newSettings()
 {
     std::lock_guard devices(sdlDevicesMutex());
@@ -447,25 +454,10 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     }
     if (made->font.empty()) return {};
     made->rate = rate;
-    {
-        std::shared_ptr<const MidiSong> song;
-        {
-            std::lock_guard mailLock(mail.mutex);
-            song = mail.song;
-        }
-        pinPresets(*made, song);
-    }
+    pinPresets(*made, openTrack());
     std::unique_ptr<Synth> old;
     std::lock_guard lock(st.mutex);
-    {
-        // A track opened meanwhile: its presets, before anything renders it.
-        std::shared_ptr<const MidiSong> song;
-        {
-            std::lock_guard mailLock(mail.mutex);
-            song = mail.song;
-        }
-        pinPresets(*made, song);
-    }
+    pinPresets(*made, openTrack());  // a track opened meanwhile, before anything renders it
     old = std::move(st.current);
     st.current = std::move(made);
     ++st.stats.synthLoads;
