@@ -8,11 +8,19 @@
 // few copies: the GUI leaves what it wants there, the renderer takes it at the
 // start of a buffer and leaves where it is at the end. So the GUI thread never
 // waits for the synthesizer, however costly a buffer is. Only a change of the
-// synthesizer itself (loading, unloading) waits for the buffer being rendered.
+// synthesizer itself (loading, unloading) or of the track waits for the buffer
+// being rendered.
+//
+// The font's samples load on demand, preset by preset. FluidSynth would load a preset's
+// samples when a channel selects it and free them when none does, which in the output's
+// callback would mean reading the font file and freeing memory mid-buffer. So the presets a
+// track can select are pinned, kept loaded for as long as the synthesizer lives, before it
+// renders the track: as the synthesizer loads, for the track open then, or as a track opens.
 //
 // Each buffer has a budget of event work (kMusicEventWorkPerBuffer): what is due
 // beyond it waits for the next buffer, and the song waits with it. A costly tune
 // sounds late; no buffer costs more than its budget and the synthesizer's voices.
+#include "platform/audio/FontSamples.h"
 #include "platform/audio/Module.h"
 
 #include <fluidsynth.h>
@@ -45,12 +53,16 @@ constexpr int kChannelModeWork = kMusicChannelModeWork;
 constexpr int kScansPerWork = 64;
 // How far past a reset we look for the same reset again, among the events due with it.
 constexpr std::size_t kResetLookAhead = 64;
+// The program, bank and system messages of a track are followed one by one to find the presets it
+// selects (a few microseconds each, a reset some 25). A track with more pins the whole font.
+constexpr std::size_t kMaxPresetEvents = 1024;
 
 struct Synth {
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     std::string font;
     int rate = 0;
+    std::weak_ptr<const MidiSong> pinnedFor;  // the last track whose presets were pinned
 
     ~Synth()
     {
@@ -220,6 +232,60 @@ bool sendDue(fluid_synth_t* s, Budget& budget, std::int64_t until, bool notes, b
     return true;
 }
 
+// Pins the preset `ch` has selected, loading its samples if they are not yet.
+void pinSelected(fluid_synth_t* s, int ch)
+{
+    fluid_preset_t* p = fluid_synth_get_channel_preset(s, ch);
+    if (p)
+        fluid_synth_pin_preset(s, fluid_sfont_get_id(fluid_preset_get_sfont(p)), fluid_preset_get_banknum(p),
+                               fluid_preset_get_num(p));
+}
+
+bool selectsPreset(const MidiEvent& e)
+{
+    const int kind = e.status & 0xF0;
+    return kind == 0xC0 || e.status == 0xF0 || (kind == 0xB0 && (e.data1 == 0 || e.data1 == 32));
+}
+
+// Pins every preset `song` can select, as FluidSynth chooses them (banks, drum channels, fallbacks
+// for presets the font lacks): from a reset, its program, bank and system messages are sent in
+// their order, each channel's preset pinned after each. Any play of the song starts from that same
+// reset, so it selects no other. Leaves the synthesizer reset.
+void pinPresets(Synth& synth, const std::shared_ptr<const MidiSong>& song)
+{
+    if (!song || (!synth.pinnedFor.owner_before(song) && !song.owner_before(synth.pinnedFor))) return;
+    fluid_synth_t* s = synth.synth;
+    const auto& events = song->events;
+    if (std::size_t(std::count_if(events.begin(), events.end(), selectsPreset)) > kMaxPresetEvents) {
+        for (int i = 0, n = fluid_synth_sfcount(s); i < n; ++i) {
+            fluid_sfont_t* font = fluid_synth_get_sfont(s, i);
+            fluid_sfont_iteration_start(font);
+            while (fluid_preset_t* p = fluid_sfont_iteration_next(font))
+                fluid_synth_pin_preset(s, fluid_sfont_get_id(font), fluid_preset_get_banknum(p), fluid_preset_get_num(p));
+        }
+    } else {
+        fluid_synth_system_reset(s);
+        for (int ch = 0; ch < kMidiChannels; ++ch) pinSelected(s, ch);
+        for (const MidiEvent& e : events) {
+            if (!selectsPreset(e)) continue;
+            send(s, *song, e);
+            if (e.status == 0xF0)
+                for (int ch = 0; ch < kMidiChannels; ++ch) pinSelected(s, ch);
+            else if ((e.status & 0xF0) == 0xC0)
+                pinSelected(s, e.status & 0x0F);
+        }
+    }
+    fluid_synth_system_reset(s);
+    synth.pinnedFor = song;
+}
+
+// The GUI's track, taken up by the renderer or not.
+std::shared_ptr<const MidiSong> openTrack()
+{
+    std::lock_guard lock(mail.mutex);
+    return mail.song;
+}
+
 fluid_settings_t* newSettings()
 {
     std::lock_guard devices(sdlDevicesMutex());
@@ -371,10 +437,13 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     fluid_settings_setnum(made->settings, "synth.sample-rate", rate);
     fluid_settings_setnum(made->settings, "synth.gain", kMusicGain);
     fluid_settings_setint(made->settings, "synth.polyphony", kPolyphony);
+    fluid_settings_setint(made->settings, "synth.dynamic-sample-loading", 1);
     // Every call is made under our own mutex: FluidSynth's own lock would only cost time.
     fluid_settings_setint(made->settings, "synth.threadsafe-api", 0);
     made->synth = new_fluid_synth(made->settings);
     if (!made->synth) return {};
+    // Tried before FluidSynth's own, which the synthesizer frees with it.
+    if (fluid_sfloader_t* loader = newFontSamplesLoader(made->settings)) fluid_synth_add_sfloader(made->synth, loader);
     for (const std::string& path : candidates) {
         std::error_code ec;
         if (path.empty() || !std::filesystem::is_regular_file(path, ec)) continue;
@@ -385,8 +454,10 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     }
     if (made->font.empty()) return {};
     made->rate = rate;
+    pinPresets(*made, openTrack());
     std::unique_ptr<Synth> old;
     std::lock_guard lock(st.mutex);
+    pinPresets(*made, openTrack());  // a track opened meanwhile, before anything renders it
     old = std::move(st.current);
     st.current = std::move(made);
     ++st.stats.synthLoads;
@@ -433,16 +504,23 @@ void ask(Wish wish)
 
 } // namespace
 
+// Waits for the buffer being rendered: the renderer must not see the track before its presets are
+// loaded, and the old track is freed here, not in the output's callback.
 void setTrack(std::shared_ptr<const MidiSong> next)
 {
-    ask([&](Command& c) {
+    std::lock_guard render(st.mutex);
+    if (st.current) pinPresets(*st.current, next);
+    {
+        std::lock_guard lock(mail.mutex);
         mail.song = next;
+        Command& c = mail.pending;
         std::swap(c.song, next);  // one not yet taken up is freed after the mailbox
         c.newSong = true;
         c.position.reset();
         c.playing = false;
         c.notesOff = true;
-    });
+    }
+    takeCommandsLocked();
 }
 
 void play()
