@@ -1,5 +1,6 @@
 #include "platform/Control.h"
 
+#include "platform/Accessibility.h"
 #include "platform/ControlWidget.h"
 #include "platform/FocusRect.h"
 #include "platform/Guard.h"
@@ -269,8 +270,7 @@ void TControl::updateAccessibleName()
     widget_->setProperty("talveroRole", accessibleRole());
     widget_->setProperty("talveroActs", keyAct_ != TKeyAct::kaNone);
     widget_->setProperty("talveroAnnounced", announced_);
-    widget_->setAccessibleName(QString::fromStdString(accessibleName()));
-    widget_->setAccessibleDescription(QString::fromStdString(hint_));
+    setAccessibleText(widget_, QString::fromStdString(accessibleName()), QString::fromStdString(hint_));
 }
 
 void TControl::setSpokenName(std::string name)
