@@ -186,6 +186,7 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::TApplication()
 {
     init();
+    installLaterProgramFonts();
 }
 
 void TApplication::init()
@@ -260,10 +261,15 @@ void TApplication::ShowMainForm(std::function<void()> whenShown)
     mainForm_->Show();
     for (QWidget* w : controls) w->show();
     releaseAccessibleNames();
-    if (!whenShown) return;
+    if (!whenShown) {
+        installLaterProgramFonts();
+        return;
+    }
     auto once = [this, step = std::make_shared<std::function<void()>>(std::move(whenShown))] {
         firstPaintWait_->setEnabled(false);
-        if (*step) runGuarded(std::exchange(*step, nullptr));
+        if (!*step) return;
+        installLaterProgramFonts();
+        runGuarded(std::exchange(*step, nullptr));
     };
     // A timer of the program's own, so that it falls due before any later one, the splash's included.
     firstPaintWait_ = std::make_unique<TTimer>("FirstPaintWait", kFirstPaintWaitMs);
