@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -110,6 +112,43 @@ QAccessibleInterface* factory(const QString&, QObject* object)
 }
 
 } // namespace
+
+namespace {
+struct HeldText {
+    QPointer<QWidget> widget;
+    QString name, description;
+};
+bool holding = false;
+std::vector<HeldText> held;
+} // namespace
+
+void setAccessibleText(QWidget* widget, const QString& name, const QString& description)
+{
+    if (!holding) {
+        widget->setAccessibleName(name);
+        widget->setAccessibleDescription(description);
+        return;
+    }
+    for (HeldText& h : held)
+        if (h.widget == widget) {
+            h.name = name;
+            h.description = description;
+            return;
+        }
+    held.push_back({widget, name, description});
+}
+
+void holdAccessibleNames()
+{
+    holding = true;
+}
+
+void releaseAccessibleNames()
+{
+    holding = false;
+    for (const HeldText& h : std::exchange(held, {}))
+        if (h.widget) setAccessibleText(h.widget, h.name, h.description);
+}
 
 void installAccessibility()
 {

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -177,12 +178,15 @@ TApplication::TApplication(int& argc, char** argv)
         // The programs we start choose their own platform.
         if (!platform.empty()) unsetenv("QT_QPA_PLATFORM");
     }
+    // Until the main window is on the screen.
+    holdAccessibleNames();
     init();
 }
 
 TApplication::TApplication()
 {
     init();
+    installLaterProgramFonts();
 }
 
 void TApplication::init()
@@ -255,11 +259,25 @@ void watchTerminateSignals(TForm* mainForm)
 
 void TApplication::ShowMainForm(std::function<void()> whenShown)
 {
+    // Its controls come out just after the window itself has gone to the screen: each control shown
+    // tells the screen reader, and the first word of all starts Qt's accessibility bridge (see
+    // holdAccessibleNames). Nothing is painted before the loop runs, so the first picture is the same.
+    QList<QWidget*> controls;
+    for (QObject* o : mainForm_->widget()->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow() && !w->isHidden()) controls.append(w);
+    for (QWidget* w : controls) w->hide();
     mainForm_->Show();
-    if (!whenShown) return;
+    for (QWidget* w : controls) w->show();
+    releaseAccessibleNames();
+    if (!whenShown) {
+        installLaterProgramFonts();
+        return;
+    }
     auto once = [this, step = std::make_shared<std::function<void()>>(std::move(whenShown))] {
         firstPaintWait_->setEnabled(false);
-        if (*step) runGuarded(std::exchange(*step, nullptr));
+        if (!*step) return;
+        installLaterProgramFonts();
+        runGuarded(std::exchange(*step, nullptr));
     };
     // A timer of the program's own, so that it falls due before any later one, the splash's included.
     firstPaintWait_ = std::make_unique<TTimer>("FirstPaintWait", kFirstPaintWaitMs);

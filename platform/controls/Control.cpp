@@ -2,6 +2,8 @@
 
 #include "platform/controls/ControlWidget.h"
 #include "platform/controls/Guard.h"
+#include "platform/controls/Accessibility.h"
+#include "platform/drawing/FocusRect.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -156,8 +158,7 @@ void TControl::updateAccessibleName()
     widget_->setProperty("talveroRole", accessibleRole());
     widget_->setProperty("talveroActs", keyAct_ != TKeyAct::kaNone);
     widget_->setProperty("talveroAnnounced", announced_);
-    widget_->setAccessibleName(QString::fromStdString(accessibleName()));
-    widget_->setAccessibleDescription(QString::fromStdString(hint_));
+    setAccessibleText(widget_, QString::fromStdString(accessibleName()), QString::fromStdString(hint_));
 }
 
 void TControl::setSpokenName(std::string name)

@@ -16,8 +16,8 @@ namespace platform {
 namespace {
 
 constexpr const char* kWineSansSerif = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-constexpr const char* kLiberationSans[] = {
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+constexpr const char* kLiberationSansRegular = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
+constexpr const char* kLiberationSansStyles[] = {
     "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
     "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
@@ -25,6 +25,8 @@ constexpr const char* kLiberationSans[] = {
 
 constexpr int kWineLargestCharHeight = 16;
 bool haveWineSansSerif = false;
+// Our own set is the current one: the styles added later belong in it.
+bool ownFontSet = false;
 
 constexpr const char* kPixelSansSerif = "Talvero Pixel Sans Serif";
 // Pixels per em of the strike that stands for MS Sans Serif at every size; 0 while the bitmap font serves.
@@ -45,12 +47,22 @@ void installProgramFonts()
     haveWineSansSerif = access(kWineSansSerif, R_OK) == 0 &&
                         FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(kWineSansSerif));
     any = haveWineSansSerif;
-    for (const char* file : kLiberationSans)
-        if (access(file, R_OK) == 0 && FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file)))
-            any = true;
+    if (access(kLiberationSansRegular, R_OK) == 0 &&
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(kLiberationSansRegular)))
+        any = true;
     // With none of our fonts installed, the desktop's own configuration serves.
-    if (any) FcConfigSetCurrent(config);
+    if (any) ownFontSet = FcConfigSetCurrent(config);
     FcConfigDestroy(config);
+}
+
+void installLaterProgramFonts()
+{
+    static bool installed = false;
+    if (installed || !ownFontSet) return;
+    installed = true;
+    // Through Qt, which may already have read the set: it learns of each face as it is added.
+    for (const char* file : kLiberationSansStyles)
+        if (access(file, R_OK) == 0) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
 }
 
 void installScaledFonts()

@@ -17,6 +17,9 @@ struct TFont {
 
 // Makes the program's fonts the only ones it sees. Before the first text is drawn.
 void installProgramFonts();
+// The styles the splash does not draw (bold and italic Liberation Sans), added to them: scanning
+// each file costs start-up time. Before the first window that may use them is built.
+void installLaterProgramFonts();
 
 // On a scaled screen, lets MS Sans Serif scale with it. Once the toolkit is up, before the first text is drawn.
 void installScaledFonts();

@@ -2,6 +2,7 @@
 // windows built once it has been painted, in their order and long before the splash's timer.
 #include "app/Project1.h"
 #include "app/Unit1.h"
+#include "platform/controls/Accessibility.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
@@ -11,6 +12,7 @@
 #include "viewer/Unit2.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include <string>
@@ -69,6 +71,49 @@ TEST_F(StartUpSteps, TheSplashShowsBeforeTheHiddenWindowsExist)
     EXPECT_EQ(Form2, nullptr);
     EXPECT_EQ(Form7, nullptr);
     EXPECT_EQ(effects, std::vector<std::string>{"sons/inicio.wav"});
+}
+
+// Naming or showing a control starts Qt's desktop accessibility bridge, a session-bus connection:
+// the splash's window goes to the screen first, and its controls and every name come just after it.
+class SplashOnScreenFirst : public StartUpSteps {
+protected:
+    struct AtShow : QObject {
+        bool seen = false, anyControlShown = false;
+        QString windowName;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() != QEvent::Show || o != Form1->widget()) return false;
+            seen = true;
+            windowName = Form1->widget()->accessibleName();
+            for (QObject* c : o->children())
+                if (auto* w = qobject_cast<QWidget*>(c); w && w->isVisible()) anyControlShown = true;
+            return false;
+        }
+    };
+    void createWindows() override
+    {
+        holdAccessibleNames();
+        CreateSplash();
+        Form1->widget()->installEventFilter(&atShow);
+        Application->ShowMainForm(CreateHiddenForms);
+    }
+    AtShow atShow;
+};
+
+TEST_F(SplashOnScreenFirst, ItsControlsAndNamesFollowTheWindow)
+{
+    ASSERT_TRUE(atShow.seen);
+    EXPECT_FALSE(atShow.anyControlShown);
+    EXPECT_TRUE(atShow.windowName.isEmpty());
+    // All there before the loop can answer a screen reader.
+    EXPECT_EQ(Form1->widget()->accessibleName().toStdString(), "Splash");
+    EXPECT_EQ(Form1->Label3->widget()->accessibleName().toStdString(), "\xC2\xA9 2002-2003");
+    for (TControl* c : {static_cast<TControl*>(Form1->Panel1), static_cast<TControl*>(Form1->Image5),
+                        static_cast<TControl*>(Form1->Label4)})
+        EXPECT_TRUE(c->widget()->isVisible()) << c->Name;
+    // Names are handed over at once again: a later change reaches the reader as it happens.
+    Form1->Label3->setCaption("x");
+    EXPECT_EQ(Form1->Label3->widget()->accessibleName().toStdString(), "x");
 }
 
 struct BuildCase {
