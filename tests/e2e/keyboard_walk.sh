@@ -88,7 +88,7 @@ about=$(dialog_up 'Sobre Talvero...')
 keys Tab Return
 page_asked() { grep -q '^http://' "$scratch/launched" && echo yes; }
 wait_for 5 page_asked >/dev/null || fail "Enter on the link asked the desktop for nothing: $(cat "$scratch/launched")"
-[[ -n $(find_visible 'Sobre Talvero...' '^Sobre Talvero') ]] || fail "the About box closed on its link"
+expect_still_visible 'Sobre Talvero...' '^Sobre Talvero' "the About box closed on its link"
 keys shift+Tab space
 expect_closed 'Sobre Talvero...'
 expect_colour "$viewer" 316 194 "$blue" "the About square after the box closed"

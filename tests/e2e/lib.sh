@@ -80,6 +80,14 @@ find_visible() {
   return 0
 }
 
+# Fails unless a window stays open. One search can miss it while another window is being
+# destroyed (xdotool gives up on the vanished window), so it looks again for a moment.
+expect_still_visible() {  # want pattern what
+  local want=$1 pattern=$2
+  seen() { find_visible "$want" "$pattern"; }
+  wait_for 3 seen >/dev/null || fail "$3"
+}
+
 # A WM_DELETE_WINDOW request, as a window manager's close box sends it (xdotool has none).
 cat >"$scratch/xclose.c" <<'C'
 #include <X11/Xlib.h>

@@ -168,7 +168,7 @@ x xdotool key Return || fail "xdotool could not press Enter"
 wait_for 5 gone >/dev/null || fail "the error box did not close on Enter"
 [[ ! -e $scratch/data/save ]] || fail "the gallery created a save/ folder"
 mv "$scratch/data/save.away" "$scratch/data/save"
-[[ -n $(find_visible Rezo-Ziviro '^Rezo-Ziviro') ]] || fail "the gallery closed after the error"
+expect_still_visible Rezo-Ziviro '^Rezo-Ziviro' "the gallery closed after the error"
 x xdotool mousemove --window "$gallery" 253 340 click 1  # Sair
 expect_closed Rezo-Ziviro
 expect_colour 268 194 "$blue" "the gallery square after its dialog closed"
@@ -184,7 +184,7 @@ grep -qF "Versão 3.01" <<<"$controls" || fail "the About box reads no version: 
 x xdotool mousemove --window "$about" 40 87 click 1
 page_asked() { grep -q '|http://' "$scratch/launched" && echo yes; }
 wait_for 5 page_asked >/dev/null || fail "the link asked the desktop for nothing: $(cat "$scratch/launched")"
-[[ -n $(find_visible 'Sobre Talvero...' '^Sobre Talvero') ]] || fail "the About box closed on its link"
+expect_still_visible 'Sobre Talvero...' '^Sobre Talvero' "the About box closed on its link"
 mark=$(heard_mark)
 x xdotool mousemove --window "$about" 133 213 click 1  # OK
 expect_closed 'Sobre Talvero...'
@@ -226,7 +226,7 @@ reader controls talvero talvero | cut -f2 | grep -qxF "Cannot open file sons/mus
   fail "the error box does not read 'Cannot open file sons/music2.mid.': $(reader controls talvero talvero | tr '\t\n' ' |')"
 x xdotool key Return || fail "xdotool could not press Enter"
 wait_for 5 gone >/dev/null || fail "the error box did not close on Enter"
-[[ -n $(find_visible Som '^Som$') ]] || fail "the dialog 'Som' closed after the failed confirmation"
+expect_still_visible Som '^Som$' "the dialog 'Som' closed after the failed confirmation"
 [[ $(pixel "$viewer" 66 217) == 008000 ]] || fail "the music lamp turned $(pixel "$viewer" 66 217) on a tune that did not open"
 x xdotool mousemove --window "$som" 36 35 click 1 || fail "xdotool could not choose 'Musica 1'"
 x xdotool mousemove --window "$som" 206 34 click 1 || fail "xdotool could not press '&OK'"
