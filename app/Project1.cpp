@@ -6,7 +6,7 @@
 #include "dialogs/Unit6.h"
 #include "platform/Application.h"
 #include "platform/ExitDeadline.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 

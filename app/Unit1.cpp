@@ -1,6 +1,6 @@
 #include "app/Unit1.h"
 
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "viewer/Unit2.h"
 
 using namespace platform;

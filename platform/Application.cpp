@@ -4,7 +4,7 @@
 #include "platform/ClassicLook.h"
 #include "platform/Form.h"
 #include "platform/Guard.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "platform/Timer.h"
 
 #include "platform/Font.h"

@@ -6,7 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpeedButton.h"

@@ -1,7 +1,7 @@
 // The viewer's side of the music: the two white squares and the loop watcher.
 #include "viewer/Unit2.h"
 
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "sound/Unit7.h"
 
 using namespace platform;

@@ -2,7 +2,7 @@
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Layout.h"
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/RadioGroup.h"
 
 #include <array>

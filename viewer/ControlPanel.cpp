@@ -6,7 +6,7 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "platform/Launcher.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "viewer/Unit2.h"
 
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include "platform/Label.h"
 #include "platform/Layout.h"
 #include "platform/ListBox.h"
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/Shape.h"
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"

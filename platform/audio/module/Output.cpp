@@ -4,10 +4,10 @@
 // freed only once the channel has stopped. An effect file reaches no decoder of
 // SDL_mixer's: it is checked and rebuilt as a wave file (WaveLimit.h), decoded by
 // SDL's wave reader alone, converted here and handed to the mixer as samples.
-#include "platform/audio/Module.h"
+#include "platform/audio/module/Module.h"
 
 #include "platform/FileRead.h"
-#include "platform/MixLimit.h"
+#include "platform/audio/MixLimit.h"
 #include "platform/WaveLimit.h"
 
 #include <SDL.h>

@@ -1,9 +1,8 @@
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 
-#include "platform/AudioModule.h"
+#include "platform/audio/Internal.h"
 #include "platform/FileRead.h"
 #include "platform/MidiFile.h"
-#include "platform/Sound.h"
 
 #include <chrono>
 #include <cmath>
@@ -19,8 +18,6 @@ constexpr const char* kSystemSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 // The output opens in the background once the splash is up; a first Open may wait for it.
 constexpr auto kOutputWait = 5s;
 
-std::vector<std::string> fontOverride;
-std::string fontInUse;
 
 std::vector<std::uint8_t> readTrackFile(const std::string& path)
 {
@@ -42,6 +39,12 @@ const AudioModule& readyOutput()
 }
 
 } // namespace
+
+audio::SoundFontChoice& audio::soundFontChoice()
+{
+    static SoundFontChoice choice;
+    return choice;
+}
 
 TMediaPlayer::TMediaPlayer(std::string name)
 {
@@ -98,8 +101,8 @@ void TMediaPlayer::Unprepare()
 bool TMediaPlayer::loadSynth()
 {
     loadMusicSynth(fonts_);
-    fontInUse = awaitMusicSynth();
-    return !fontInUse.empty();
+    audio::soundFontChoice().inUse = awaitMusicSynth();
+    return !audio::soundFontChoice().inUse.empty();
 }
 
 void TMediaPlayer::needOpen() const
@@ -150,60 +153,11 @@ int TMediaPlayer::Length() const
     return song_->length();
 }
 
-void setSoundFontCandidates(std::vector<std::string> paths)
-{
-    fontOverride = std::move(paths);
-    fontInUse.clear();
-    if (const AudioModule* audio = audioModule()) audio->unloadSynth();
-    freeMusicSynth();
-    awaitMusicSynth();
-}
-
 std::vector<std::string> soundFontCandidates()
 {
-    if (!fontOverride.empty()) return fontOverride;
+    if (!audio::soundFontChoice().candidates.empty()) return audio::soundFontChoice().candidates;
     const AudioModule* audio = audioModule();
     return {kLevelsSoundFont, audio ? audio->defaultSoundFont() : std::string(), kSystemSoundFont};
-}
-
-std::string soundFontInUse()
-{
-    return fontInUse;
-}
-
-void holdMusic(bool held)
-{
-    if (const AudioModule* audio = audioModule()) audio->holdMusic(held);
-}
-
-std::vector<std::int16_t> renderMusic(int frames)
-{
-    std::vector<std::int16_t> out(std::size_t(frames) * 2);
-    if (const AudioModule* audio = audioModule()) audio->renderMusic(out.data(), frames);
-    return out;
-}
-
-void skipMusic(int frames)
-{
-    if (const AudioModule* audio = audioModule()) audio->skipMusic(frames);
-}
-
-std::uint64_t musicFramesOut()
-{
-    const AudioModule* audio = audioModule();
-    return audio ? audio->musicFramesOut() : 0;
-}
-
-std::uint64_t musicFramesHeard()
-{
-    const AudioModule* audio = audioModule();
-    return audio ? audio->musicFramesHeard() : 0;
-}
-
-MusicStats musicStats(bool reset)
-{
-    const AudioModule* audio = audioModule();
-    return audio ? audio->musicStats(reset) : MusicStats{};
 }
 
 } // namespace platform

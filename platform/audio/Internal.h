@@ -1,17 +1,21 @@
-// The effect player. sndPlaySound hands the path to one worker thread that owns
-// the audio output, so the GUI thread never waits for a device or a file.
-#include "platform/Sound.h"
-
-#include "platform/AudioModule.h"
+#pragma once
+// Internal to the program's side of the audio: the effect player's worker, and the state the
+// hooks for tests (testing/) reach besides the public calls.
+#include "platform/audio/AudioModule.h"
+#include "platform/audio/Sound.h"
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
-namespace platform {
-namespace {
+namespace platform::audio {
+
 
 // An open device wakes its thread for every buffer, silence included; after this long with
 // nothing sounding it is closed, and opened again (a few milliseconds) by the next sound.
@@ -369,43 +373,15 @@ private:
     std::function<void(const std::string&)> observer_;
 };
 
-// Closed by its destructor at exit if nobody did before.
-Player& player()
-{
-    static Player instance;
-    return instance;
-}
+// The one player, closed by its destructor at exit if nobody did before.
+Player& player();
 
-} // namespace
+// The sound fonts tests choose instead of soundFontCandidates()'s own, and the one the player
+// uses ("" before the first Open).
+struct SoundFontChoice {
+    std::vector<std::string> candidates;
+    std::string inUse;
+};
+SoundFontChoice& soundFontChoice();
 
-void openAudioOutput() { player().open(); }
-void holdAudioOutput() { player().hold(); }
-void closeAudioOutput() { player().close(); }
-void keepAudioOutputAwake() { player().wake(); }
-void loadMusicSynth(std::vector<std::string> candidates) { player().loadSynth(std::move(candidates)); }
-std::string awaitMusicSynth() { return player().awaitSynth(); }
-void freeMusicSynth() { player().freeSynth(); }
-bool audioOutputSuspended() { return player().suspended(); }
-void setQuietBeforeSuspend(std::chrono::milliseconds quiet) { player().setQuietBeforeSuspend(quiet); }
-AudioOutputState audioOutputState() { return player().state(); }
-bool audioOutputReady() { return audioOutputState() == AudioOutputState::Ready; }
-AudioOutputFormat audioOutputFormat() { return player().format(); }
-void setDefaultSoundPath(std::string path) { player().setDefaultSound(std::move(path)); }
-void setEffectObserver(std::function<void(const std::string&)> observer) { player().setObserver(std::move(observer)); }
-std::uint64_t effectRequests() { return player().requests(); }
-AudioOutputState awaitAudioOutput(std::chrono::milliseconds limit) { return player().await(limit); }
-
-std::vector<EffectPlayback> recentEffects()
-{
-    const AudioModule* audio = audioModule();
-    return audio ? audio->recentEffects() : std::vector<EffectPlayback>{};
-}
-
-void sndPlaySound(const std::string& path)
-{
-    if (const auto observer = player().observer())
-        observer(path);
-    player().request(path);
-}
-
-} // namespace platform
+} // namespace platform::audio
