@@ -4,6 +4,7 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/Sound.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -15,6 +16,10 @@
 #include <vector>
 
 namespace platform::audio {
+
+// Where the sound font is looked for, in order: kLevelsSoundFont, FluidSynth's own default
+// setting (`fluidDefault`), then the system's General MIDI alternative.
+std::vector<std::string> soundFontsWith(std::string fluidDefault);
 
 
 // An open device wakes its thread for every buffer, silence included; after this long with
@@ -195,6 +200,53 @@ public:
         return observer_;
     }
 
+    // The music's module once loaded, else null; never loads it.
+    const MusicModule* music() { return musicModule_.load(std::memory_order_acquire); }
+    // Why the music's module could not be loaded the last time it was tried ("" if it could).
+    std::string musicError()
+    {
+        std::lock_guard lock(musicMutex_);
+        return musicError_;
+    }
+
+    // The music's module: loaded with the first tune (on the worker; a test may load it on its own
+    // thread) and kept. While it cannot be loaded, the next tune tries again.
+    const MusicModule* loadMusic(const AudioModule* audio)
+    {
+        std::lock_guard lock(musicMutex_);
+        if (const MusicModule* m = music())
+            return m;
+        const MusicModuleLoad load = loadMusicModule(musicModuleFile());
+        if (!load.table) {
+            musicError_ = load.error.empty() ? std::string("the music's module (") + musicModuleFile() +
+                                                   ") or a library it needs (FluidSynth) is missing"
+                                             : load.error;
+            return nullptr;
+        }
+        musicError_.clear();
+        musicLibrary_ = load.library;
+        load.table->useDevicesMutex(audio->devicesMutex());
+        audio->setMusic(load.table);
+        musicModule_.store(load.table, std::memory_order_release);
+        return load.table;
+    }
+
+    // For tests: the music's module as loaded (null before), and forgotten, so that the next tune
+    // loads it again (the library itself stays).
+    void* musicLibrary()
+    {
+        std::lock_guard lock(musicMutex_);
+        return musicLibrary_;
+    }
+    void forgetMusic(const AudioModule* audio)
+    {
+        std::lock_guard lock(musicMutex_);
+        musicModule_.store(nullptr, std::memory_order_release);
+        musicLibrary_ = nullptr;
+        if (audio)
+            audio->setMusic(nullptr);
+    }
+
 private:
     struct Request {
         std::uint64_t number;
@@ -295,10 +347,13 @@ private:
                 const std::uint64_t number = synthAsked_;
                 lock.unlock();
                 std::string font;
-                if (job.load)
-                    font = audio->loadSynth(job.candidates, format.sampleRate);
-                else
-                    audio->unloadSynth();
+                if (!job.load) {
+                    if (const MusicModule* m = this->music())
+                        m->unloadSynth();
+                } else if (const MusicModule* m = loadMusic(audio)) {
+                    font = m->loadSynth(job.candidates.empty() ? soundFontsWith(m->defaultSoundFont()) : job.candidates,
+                                        format.sampleRate);
+                }
                 lock.lock();
                 if (synthAsked_ == number) {
                     synthFont_ = std::move(font);
@@ -309,7 +364,8 @@ private:
                 continue;
             }
             lock.unlock();
-            const bool playing = audio->playing();
+            const MusicModule* tune = this->music();
+            const bool playing = tune && tune->playing();
             lock.lock();
             if (lost) {
                 // The music waits where it was for a server to come back; once stopped, it needs none.
@@ -368,6 +424,10 @@ private:
     std::uint64_t synthDone_ = 0;
     std::string synthFont_;  // after the last job done: the font loaded, "" when none is
     std::vector<std::string> synthFor_;
+    std::mutex musicMutex_;  // never taken with mutex_ held
+    std::atomic<const MusicModule*> musicModule_{nullptr};
+    void* musicLibrary_ = nullptr;
+    std::string musicError_;
     std::uint64_t requests_ = 0;
     std::string defaultSound_ = kSystemDefaultSound;
     std::function<void(const std::string&)> observer_;
@@ -376,8 +436,8 @@ private:
 // The one player, closed by its destructor at exit if nobody did before.
 Player& player();
 
-// The sound fonts tests choose instead of soundFontCandidates()'s own, and the one the player
-// uses ("" before the first Open).
+// The sound fonts tests choose instead of the player's own (none: soundFontsWith's), and the one
+// the player uses ("" before the first Open).
 struct SoundFontChoice {
     std::vector<std::string> candidates;
     std::string inUse;

@@ -30,12 +30,18 @@ std::vector<std::uint8_t> readTrackFile(const std::string& path)
     }
 }
 
-const AudioModule& readyOutput()
+void awaitOutput()
 {
-    const AudioModule* audio = audioModule();
-    if (awaitAudioOutput(kOutputWait) != AudioOutputState::Ready || !audio)
+    if (awaitAudioOutput(kOutputWait) != AudioOutputState::Ready)
         throw EMCIDeviceError("No audio device is available to play the music");
-    return *audio;
+}
+
+// The music's module, loaded by the last Open or Prepare: there for as long as a track is open.
+const MusicModule& music()
+{
+    const MusicModule* m = audio::player().music();
+    if (!m) throw EMCIDeviceError(kNoDeviceOpenText);
+    return *m;
 }
 
 } // namespace
@@ -64,14 +70,17 @@ void TMediaPlayer::Open()
     } catch (const MidiReadError& e) {
         throw EMCIDeviceError(e.text);
     }
-    const AudioModule& audio = readyOutput();
+    awaitOutput();
     const int rate = audioOutputFormat().sampleRate;
-    fonts_ = soundFontCandidates();
-    if (!loadSynth())
-        throw EMCIDeviceError("No General MIDI sound font is installed (the package timgm6mb-soundfont has one)");
+    fonts_ = audio::soundFontChoice().candidates;
+    if (!loadSynth()) {
+        const std::string why = audio::player().musicError();
+        throw EMCIDeviceError(why.empty() ? "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)"
+                                          : "The music cannot be played: " + why);
+    }
     timeMidi(*song, rate);
     song->gain = std::pow(10.0, levelDb_ / 20);
-    audio.setTrack(song);
+    music().setTrack(song);
     song_ = std::move(song);
     changed();
 }
@@ -79,7 +88,7 @@ void TMediaPlayer::Open()
 void TMediaPlayer::Close()
 {
     if (!song_) return;
-    if (const AudioModule* audio = audioModule()) audio->setTrack(nullptr);
+    if (const MusicModule* m = audio::player().music()) m->setTrack(nullptr);
     song_.reset();
     freeMusicSynth();
     changed();
@@ -87,14 +96,14 @@ void TMediaPlayer::Close()
 
 void TMediaPlayer::Prepare()
 {
-    fonts_ = soundFontCandidates();
+    fonts_ = audio::soundFontChoice().candidates;
     loadMusicSynth(fonts_);
 }
 
 void TMediaPlayer::Unprepare()
 {
-    const AudioModule* audio = audioModule();
-    if (!audio || !audio->playing()) freeMusicSynth();
+    const MusicModule* m = audio::player().music();
+    if (!m || !m->playing()) freeMusicSynth();
 }
 
 // With the font already loaded, this waits for nothing but the output thread's lock.
@@ -115,15 +124,15 @@ void TMediaPlayer::Play()
     needOpen();
     // Stopped, the synthesizer was freed; a font that no longer loads leaves the track silent.
     loadSynth();
-    if (Position() == Length()) audioModule()->seek(0);
-    audioModule()->play();
+    if (Position() == Length()) music().seek(0);
+    music().play();
     keepAudioOutputAwake();
 }
 
 void TMediaPlayer::Stop()
 {
     needOpen();
-    audioModule()->stop();
+    music().stop();
     freeMusicSynth();
 }
 
@@ -135,7 +144,7 @@ void TMediaPlayer::Back()
 int TMediaPlayer::Position() const
 {
     needOpen();
-    const std::int64_t frame = audioModule()->frame();
+    const std::int64_t frame = music().frame();
     if (frame >= song_->lengthFrames) return song_->length();
     return song_->positionOfTick(song_->tickOfFrame(frame));
 }
@@ -143,7 +152,7 @@ int TMediaPlayer::Position() const
 void TMediaPlayer::setPosition(int position)
 {
     needOpen();
-    audioModule()->seek(song_->frameOfTick(song_->tickOfPosition(position)));
+    music().seek(song_->frameOfTick(song_->tickOfPosition(position)));
     freeMusicSynth();
 }
 
@@ -153,11 +162,9 @@ int TMediaPlayer::Length() const
     return song_->length();
 }
 
-std::vector<std::string> soundFontCandidates()
+std::vector<std::string> audio::soundFontsWith(std::string fluidDefault)
 {
-    if (!audio::soundFontChoice().candidates.empty()) return audio::soundFontChoice().candidates;
-    const AudioModule* audio = audioModule();
-    return {kLevelsSoundFont, audio ? audio->defaultSoundFont() : std::string(), kSystemSoundFont};
+    return {kLevelsSoundFont, std::move(fluidDefault), kSystemSoundFont};
 }
 
 } // namespace platform

@@ -79,8 +79,4 @@ private:
 // sound the tunes up to 10 dB louder or softer, tune by tune.
 inline constexpr const char* kLevelsSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// Where the sound font is looked for, in order: kLevelsSoundFont, FluidSynth's own default
-// setting, then the system's General MIDI alternative (tests may choose others).
-std::vector<std::string> soundFontCandidates();
-
 } // namespace platform

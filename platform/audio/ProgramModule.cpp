@@ -1,4 +1,4 @@
-// The program's audio module: the shipped one, which has no operations for tests.
+// The program's audio modules: the shipped ones, which have no operations for tests.
 #include "platform/audio/AudioModule.h"
 
 namespace platform {
@@ -7,6 +7,11 @@ const AudioModule* audioModule()
 {
     static const AudioModule* module = loadAudioModule(kAudioModuleFile).table;
     return module;
+}
+
+const char* musicModuleFile()
+{
+    return kMusicModuleFile;
 }
 
 } // namespace platform

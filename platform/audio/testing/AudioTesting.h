@@ -30,8 +30,12 @@ std::vector<EffectPlayback> recentEffects();
 
 // --- The media player ---
 
-// Where the sound font is looked for, in order; empty: soundFontCandidates()'s own. Takes effect
-// at the next Open.
+// The music's module the next tune loads, from the modules' folder: "" for the tests' build of it.
+// The one loaded is forgotten (it stays mapped), so the next tune loads this one.
+void useMusicModuleFile(std::string file);
+
+// Where the sound font is looked for, in order; empty: the player's own. Takes effect at the next
+// Open.
 void setSoundFontCandidates(std::vector<std::string> paths);
 // The one the player uses ("" before the first Open).
 std::string soundFontInUse();
