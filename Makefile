@@ -20,7 +20,7 @@ configure-run: deps-run
 
 # The program and its audio module, nothing else.
 build-run: configure-run
-	cmake --build $(BUILD) -j$(JOBS) --target talvero talvero_audio
+	cmake --build $(BUILD) -j$(JOBS) --target talvero talvero_audio talvero_music
 
 run: build-run
 	cd data && $(abspath $(BUILD))/talvero

@@ -6,7 +6,7 @@
 #include "dialogs/Unit6.h"
 #include "platform/controls/Application.h"
 #include "platform/services/ExitDeadline.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 

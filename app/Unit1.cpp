@@ -1,7 +1,7 @@
 #include "app/Unit1.h"
 
 #include "catalogue/SoundTable.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "viewer/Unit2.h"
 
 using namespace platform;

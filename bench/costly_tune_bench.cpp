@@ -5,9 +5,9 @@
 //                        asks the position every millisecond as a click would: gui_blocked_ms is
 //                        the longest such call, core_percent the process's CPU over the run
 // Goal: every click answered within 50 ms, at most one core.
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/formats/MidiFile.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 
 #include "support/CostlyTunes.h"
 #include "support/TestFiles.h"

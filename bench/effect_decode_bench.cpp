@@ -2,8 +2,8 @@
 // and the conversion into the output's format, on SDL's dummy driver. Beside it, SDL_mixer's own
 // loader on the same bytes, which the player used before and which decodes whatever it
 // recognises. The worst wave files the limits let through, and files in disguise.
-#include "platform/Sound.h"
-#include "platform/audio/Module.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/module/Module.h"
 
 #include "support/OtherSounds.h"
 #include "support/WaveFile.h"

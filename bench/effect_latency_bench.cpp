@@ -3,7 +3,8 @@
 // real device), or on the driver SDL_AUDIODRIVER names (under
 // tests/support/pulse-null.sh: pulseaudio, a real sound server). Goal: under 25 ms,
 // also for the first click after a long silence, when the device has been closed.
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 
 #include "support/TestFiles.h"
 

@@ -7,8 +7,9 @@
 //   BM_EffectOverTune music 4, the tune with the highest peaks, with a click every 250 ms over
 //                     it: the peak of the sum and the samples at full scale (goal: none)
 // Without a sound server every run is skipped.
-#include "platform/MediaPlayer.h"
-#include "platform/Sound.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 #include "sound/Unit7.h"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,9 @@
 // output's callback does; the counter is the render time over the buffer's own
 // length. The tune loops so that every part of it is measured. Goal (with the
 // rest of the program): under 3 % of one core.
-#include "platform/MediaPlayer.h"
-#include "platform/Sound.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 
 #include <benchmark/benchmark.h>
 

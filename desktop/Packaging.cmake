@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Packaged without the debugging symbols the RelWithDebInfo build carries.
 set(CPACK_STRIP_FILES ON)
-# dpkg-shlibdeps finds every library linked, the audio module's SDL2_mixer and FluidSynth among
+# dpkg-shlibdeps finds every library linked, the audio modules' SDL2_mixer and FluidSynth among
 # them; these are what the program reads as files or starts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS

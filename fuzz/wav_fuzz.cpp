@@ -7,8 +7,8 @@
 // encoding, channel count, rate and block size, other chunks and the data.
 #include "FuzzSupport.h"
 
-#include "platform/Sound.h"
-#include "platform/audio/Module.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/module/Module.h"
 
 #include "support/WaveFile.h"
 

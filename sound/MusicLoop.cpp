@@ -2,7 +2,7 @@
 #include "viewer/Unit2.h"
 
 #include "catalogue/SoundTable.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "sound/Unit7.h"
 
 using namespace platform;

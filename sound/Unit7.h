@@ -3,7 +3,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Layout.h"
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/controls/RadioGroup.h"
 
 #include <span>

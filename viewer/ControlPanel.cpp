@@ -7,7 +7,7 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "platform/services/Launcher.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 
 using namespace platform;
 

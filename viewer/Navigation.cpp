@@ -2,7 +2,7 @@
 
 #include "catalogue/CreatureTable.h"
 #include "catalogue/SoundTable.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 
 using namespace platform;
 

@@ -5,7 +5,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/Layout.h"
 #include "platform/controls/ListBox.h"
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/controls/Shape.h"
 #include "platform/controls/SpeedButton.h"
 #include "platform/controls/Timer.h"

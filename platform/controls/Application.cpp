@@ -4,7 +4,7 @@
 #include "platform/drawing/ClassicLook.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Guard.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "platform/controls/Timer.h"
 
 #include "platform/drawing/Font.h"

@@ -11,7 +11,7 @@
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/core/Object.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioGroup.h"

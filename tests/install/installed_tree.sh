@@ -34,6 +34,7 @@ program=$(find "$root/lib" -type f -name talvero -perm -u+x | head -n1)
 [[ -n $program ]] || fail "no program binary under $prefix/lib"
 audio_module="$(dirname "$program")/libtalvero_audio.so"
 [[ -f $audio_module ]] || fail "no audio module beside the program binary"
+[[ -f $(dirname "$program")/libtalvero_music.so ]] || fail "no music module beside the program binary"
 for n in $(seq -w 1 150); do expect_file "share/talvero/figuras/$n.jpg"; done
 for f in inicio bleep bleep1 bleep2 pikachu; do expect_file "share/talvero/sons/$f.wav"; done
 for t in 1 2 3 4; do expect_file "share/talvero/sons/music$t.mid"; done

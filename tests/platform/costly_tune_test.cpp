@@ -2,9 +2,10 @@
 // (support/CostlyTunes.h): each buffer keeps to its budget of event work, what is left waits for
 // the next buffer (the tune sounds late, nothing is dropped), and a run of resets is sent once.
 // Rendered on this thread with the music held, as in music_player_test.cpp.
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/formats/MidiFile.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 
 #include "support/CostlyTunes.h"
 #include "support/TestFiles.h"

@@ -1,8 +1,9 @@
 // The media player with the system's sound font, rendered on this thread: the
 // output (SDL's dummy driver) is open but the music is held, so time moves only
 // with the frames a test renders or skips.
-#include "platform/MediaPlayer.h"
-#include "platform/Sound.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 
 #include "support/TestFiles.h"
 

@@ -3,8 +3,8 @@
 // there, from its start, through program and bank changes, resets and fallbacks to other presets.
 // And a sample loaded on its own ends in silence, also in a font that keeps fewer silent points
 // after it than the format asks for (as the General MIDI font does).
-#include "platform/MediaPlayer.h"
-#include "platform/Sound.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
 
 #include "support/CostlyTunes.h"
 #include "support/TestFiles.h"

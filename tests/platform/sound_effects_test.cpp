@@ -1,7 +1,8 @@
 // The effect player on SDL's silent drivers, which consume samples in real
 // time. Wave files are made here; what reaches the output is read back from
 // the player's record of its recent effects.
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 
 #include "support/OtherSounds.h"
 #include "support/TestFiles.h"

@@ -2,8 +2,9 @@
 // opens again on the new server, the tune plays on from where it was, and effects sound again.
 // Needs a server that the test can kill and start again: run under
 // tests/support/pulse-restartable.sh (ctest's sound_server.restart); skipped elsewhere.
-#include "platform/MediaPlayer.h"
-#include "platform/Sound.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 
 #include "support/TestFiles.h"
 

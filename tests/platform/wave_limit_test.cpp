@@ -1,6 +1,6 @@
 // What the effect player lets SDL's wave decoder see: wave files we play, rebuilt with their
 // data cut to what can be played, and nothing of any other file, whatever its name.
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 #include "platform/formats/WaveLimit.h"
 
 #include "support/OtherSounds.h"

@@ -1,6 +1,7 @@
 // The panel squares on the open device: effect first, colour toggle, modal dialogs, exit, read-me.
 #include "app/Unit1.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"

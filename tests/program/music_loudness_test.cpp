@@ -2,9 +2,10 @@
 // output's music held): each tune's first minute 6 to 14 dB under the loudest 50 ms of the shipped
 // "bleep.wav", the four within 4 dB of each other, none near full scale, and an effect over a tune
 // with room to spare. The same figures at the sound server's output: bench/music_loudness_bench.
-#include "platform/MediaPlayer.h"
-#include "platform/MixLimit.h"
-#include "platform/Sound.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/MixLimit.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 #include "sound/Unit7.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,9 @@
 // lamp, the loop watcher and the device close, on the virtual clock. The
 // output is open on SDL's dummy driver but the music is held: it moves only by
 // the frames a test skips, so a whole tune passes in a moment.
-#include "platform/MediaPlayer.h"
-#include "platform/Sound.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 

@@ -1,4 +1,5 @@
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 #include "support/ProgramFixture.h"
 #include "viewer/Unit2.h"
 

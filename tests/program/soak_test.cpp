@@ -6,8 +6,9 @@
 #include "support/ProgramFixture.h"
 
 #include "catalogue/CreatureTable.h"
-#include "platform/MediaPlayer.h"
-#include "platform/Sound.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 

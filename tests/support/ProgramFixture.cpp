@@ -3,7 +3,8 @@
 #include "app/Project1.h"
 #include "app/Unit1.h"
 #include "platform/controls/Control.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 #include "viewer/Unit2.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
 
 #include <QApplication>
 

@@ -1,9 +1,10 @@
-#include "platform/MediaPlayer.h"
+#include "platform/audio/MediaPlayer.h"
 
-#include "platform/AudioModule.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/services/FileRead.h"
 #include "platform/formats/MidiFile.h"
-#include "platform/Sound.h"
+#include "platform/audio/Sound.h"
+#include "platform/audio/Internal.h"
 
 #include <chrono>
 #include <cmath>
@@ -19,8 +20,6 @@ constexpr const char* kSystemSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
 // The output opens in the background once the splash is up; a first Open may wait for it.
 constexpr auto kOutputWait = 5s;
 
-std::vector<std::string> fontOverride;
-std::string fontInUse;
 
 std::vector<std::uint8_t> readTrackFile(const std::string& path)
 {
@@ -33,15 +32,27 @@ std::vector<std::uint8_t> readTrackFile(const std::string& path)
     }
 }
 
-const AudioModule& readyOutput()
+void awaitOutput()
 {
-    const AudioModule* audio = audioModule();
-    if (awaitAudioOutput(kOutputWait) != AudioOutputState::Ready || !audio)
+    if (awaitAudioOutput(kOutputWait) != AudioOutputState::Ready)
         throw EMCIDeviceError("No audio device is available to play the music");
-    return *audio;
+}
+
+// The music's module, loaded by the last Open or Prepare: there for as long as a track is open.
+const MusicModule& music()
+{
+    const MusicModule* m = audio::player().music();
+    if (!m) throw EMCIDeviceError(kNoDeviceOpenText);
+    return *m;
 }
 
 } // namespace
+
+audio::SoundFontChoice& audio::soundFontChoice()
+{
+    static SoundFontChoice choice;
+    return choice;
+}
 
 TMediaPlayer::TMediaPlayer(std::string name)
 {
@@ -61,14 +72,17 @@ void TMediaPlayer::Open()
     } catch (const MidiReadError& e) {
         throw EMCIDeviceError(e.text);
     }
-    const AudioModule& audio = readyOutput();
+    awaitOutput();
     const int rate = audioOutputFormat().sampleRate;
-    fonts_ = soundFontCandidates();
-    if (!loadSynth())
-        throw EMCIDeviceError("No General MIDI sound font is installed (the package timgm6mb-soundfont has one)");
+    fonts_ = audio::soundFontChoice().candidates;
+    if (!loadSynth()) {
+        const std::string why = audio::player().musicError();
+        throw EMCIDeviceError(why.empty() ? "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)"
+                                          : "The music cannot be played: " + why);
+    }
     timeMidi(*song, rate);
     song->gain = std::pow(10.0, levelDb_ / 20);
-    audio.setTrack(song);
+    music().setTrack(song);
     song_ = std::move(song);
     changed();
 }
@@ -76,7 +90,7 @@ void TMediaPlayer::Open()
 void TMediaPlayer::Close()
 {
     if (!song_) return;
-    if (const AudioModule* audio = audioModule()) audio->setTrack(nullptr);
+    if (const MusicModule* m = audio::player().music()) m->setTrack(nullptr);
     song_.reset();
     freeMusicSynth();
     changed();
@@ -84,22 +98,22 @@ void TMediaPlayer::Close()
 
 void TMediaPlayer::Prepare()
 {
-    fonts_ = soundFontCandidates();
+    fonts_ = audio::soundFontChoice().candidates;
     loadMusicSynth(fonts_);
 }
 
 void TMediaPlayer::Unprepare()
 {
-    const AudioModule* audio = audioModule();
-    if (!audio || !audio->playing()) freeMusicSynth();
+    const MusicModule* m = audio::player().music();
+    if (!m || !m->playing()) freeMusicSynth();
 }
 
 // With the font already loaded, this waits for nothing but the output thread's lock.
 bool TMediaPlayer::loadSynth()
 {
     loadMusicSynth(fonts_);
-    fontInUse = awaitMusicSynth();
-    return !fontInUse.empty();
+    audio::soundFontChoice().inUse = awaitMusicSynth();
+    return !audio::soundFontChoice().inUse.empty();
 }
 
 void TMediaPlayer::needOpen() const
@@ -112,15 +126,15 @@ void TMediaPlayer::Play()
     needOpen();
     // Stopped, the synthesizer was freed; a font that no longer loads leaves the track silent.
     loadSynth();
-    if (Position() == Length()) audioModule()->seek(0);
-    audioModule()->play();
+    if (Position() == Length()) music().seek(0);
+    music().play();
     keepAudioOutputAwake();
 }
 
 void TMediaPlayer::Stop()
 {
     needOpen();
-    audioModule()->stop();
+    music().stop();
     freeMusicSynth();
 }
 
@@ -132,7 +146,7 @@ void TMediaPlayer::Back()
 int TMediaPlayer::Position() const
 {
     needOpen();
-    const std::int64_t frame = audioModule()->frame();
+    const std::int64_t frame = music().frame();
     if (frame >= song_->lengthFrames) return song_->length();
     return song_->positionOfTick(song_->tickOfFrame(frame));
 }
@@ -140,7 +154,7 @@ int TMediaPlayer::Position() const
 void TMediaPlayer::setPosition(int position)
 {
     needOpen();
-    audioModule()->seek(song_->frameOfTick(song_->tickOfPosition(position)));
+    music().seek(song_->frameOfTick(song_->tickOfPosition(position)));
     freeMusicSynth();
 }
 
@@ -150,60 +164,9 @@ int TMediaPlayer::Length() const
     return song_->length();
 }
 
-void setSoundFontCandidates(std::vector<std::string> paths)
+std::vector<std::string> audio::soundFontsWith(std::string fluidDefault)
 {
-    fontOverride = std::move(paths);
-    fontInUse.clear();
-    if (const AudioModule* audio = audioModule()) audio->unloadSynth();
-    freeMusicSynth();
-    awaitMusicSynth();
-}
-
-std::vector<std::string> soundFontCandidates()
-{
-    if (!fontOverride.empty()) return fontOverride;
-    const AudioModule* audio = audioModule();
-    return {kLevelsSoundFont, audio ? audio->defaultSoundFont() : std::string(), kSystemSoundFont};
-}
-
-std::string soundFontInUse()
-{
-    return fontInUse;
-}
-
-void holdMusic(bool held)
-{
-    if (const AudioModule* audio = audioModule()) audio->holdMusic(held);
-}
-
-std::vector<std::int16_t> renderMusic(int frames)
-{
-    std::vector<std::int16_t> out(std::size_t(frames) * 2);
-    if (const AudioModule* audio = audioModule()) audio->renderMusic(out.data(), frames);
-    return out;
-}
-
-void skipMusic(int frames)
-{
-    if (const AudioModule* audio = audioModule()) audio->skipMusic(frames);
-}
-
-std::uint64_t musicFramesOut()
-{
-    const AudioModule* audio = audioModule();
-    return audio ? audio->musicFramesOut() : 0;
-}
-
-std::uint64_t musicFramesHeard()
-{
-    const AudioModule* audio = audioModule();
-    return audio ? audio->musicFramesHeard() : 0;
-}
-
-MusicStats musicStats(bool reset)
-{
-    const AudioModule* audio = audioModule();
-    return audio ? audio->musicStats(reset) : MusicStats{};
+    return {kLevelsSoundFont, std::move(fluidDefault), kSystemSoundFont};
 }
 
 } // namespace platform

@@ -1,9 +1,8 @@
 #pragma once
 // Sound effects: short wave files played on the program's one audio output.
+#include "platform/audio/Types.h"
+
 #include <chrono>
-#include <cstdint>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,14 +41,6 @@ AudioOutputState audioOutputState();
 AudioOutputState awaitAudioOutput(std::chrono::milliseconds limit);
 bool audioOutputReady();
 
-// What the output was opened with, for sound mixed into it besides the effects
-// (the music goes through the mixer's music stream; effects keep to a channel).
-struct AudioOutputFormat {
-    int sampleRate = 0;
-    int channels = 0;
-    int bitsPerSample = 0;
-    int bufferFrames = 0;
-};
 // Zeroes until the output is ready.
 AudioOutputFormat audioOutputFormat();
 
@@ -61,42 +52,8 @@ AudioOutputFormat audioOutputFormat();
 // nobody has yet. An effect plays kMaxEffectSeconds at most.
 void sndPlaySound(const std::string& path);
 
-// The whole of an effect is decoded before it starts, and a damaged header can make a
-// small file hours long; this keeps the decoding to a small part of a second.
-inline constexpr int kMaxEffectSeconds = 30;
-
 inline constexpr const char* kSystemDefaultSound = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 // The sound for files that cannot be played; "" for none.
 void setDefaultSoundPath(std::string path);
-
-// --- For tests ---
-
-// The device closed for quiet (the output stays Ready and opens again for the next sound).
-bool audioOutputSuspended();
-// How long the output must be quiet before its device closes (2 s unless changed).
-void setQuietBeforeSuspend(std::chrono::milliseconds quiet);
-
-// Called on the caller's thread with every path given to sndPlaySound, before
-// anything else happens; null removes it.
-void setEffectObserver(std::function<void(const std::string&)> observer);
-
-// What became of one sndPlaySound call, as far as it has got.
-struct EffectPlayback {
-    std::uint64_t request = 0; // sndPlaySound calls, counted from 1 since the program started
-    std::string requested;     // the path given
-    std::string played;        // the file decoded: `requested`, the default sound, or "" (silence)
-    std::uint64_t frames = 0;  // length of the decoded sound
-    std::uint64_t framesMixed = 0; // frames of it mixed into the output so far
-    bool stopped = false;      // ran to its end or was cut off
-    // When its first non-silent sample went into the output.
-    std::optional<std::chrono::steady_clock::time_point> firstSound;
-};
-// How many times sndPlaySound has been called; the last call's request number.
-std::uint64_t effectRequests();
-
-// The last few requests the player has taken up, oldest first. Requests
-// replaced before the player got to them, and all requests while there is no
-// output, do not appear.
-std::vector<EffectPlayback> recentEffects();
 
 } // namespace platform

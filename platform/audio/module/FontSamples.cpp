@@ -1,4 +1,4 @@
-#include "platform/audio/FontSamples.h"
+#include "platform/audio/module/FontSamples.h"
 
 #include <algorithm>
 #include <cstdint>

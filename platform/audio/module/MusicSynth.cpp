@@ -20,8 +20,8 @@
 // Each buffer has a budget of event work (kMusicEventWorkPerBuffer): what is due
 // beyond it waits for the next buffer, and the song waits with it. A costly tune
 // sounds late; no buffer costs more than its budget and the synthesizer's voices.
-#include "platform/audio/FontSamples.h"
-#include "platform/audio/Module.h"
+#include "platform/audio/module/FontSamples.h"
+#include "platform/audio/module/Module.h"
 
 #include <fluidsynth.h>
 #include <malloc.h>

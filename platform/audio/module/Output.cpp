@@ -1,13 +1,14 @@
 // The output: SDL_mixer on the desktop's default device. Effects take one
-// channel; the music is the mixer's music stream (MusicSynth.cpp). Each effect
+// channel; the music has a device of its own, rendered by the music's module (MusicSynth.cpp)
+// once it is loaded. Each effect
 // decodes its file again and keeps only the last effect's samples, which are
 // freed only once the channel has stopped. An effect file reaches no decoder of
 // SDL_mixer's: it is checked and rebuilt as a wave file (WaveLimit.h), decoded by
 // SDL's wave reader alone, converted here and handed to the mixer as samples.
-#include "platform/audio/Module.h"
+#include "platform/audio/module/Module.h"
 
 #include "platform/services/FileRead.h"
-#include "platform/MixLimit.h"
+#include "platform/audio/MixLimit.h"
 #include "platform/formats/WaveLimit.h"
 
 #include <SDL.h>
@@ -318,9 +319,15 @@ void closeEffectsDevice()
     effectsDevice = 0;
 }
 
+// The music's module, loaded with the first tune; read by the music device's callback.
+std::atomic<const MusicModule*> music{nullptr};
+
 void renderMusicDevice(void*, Uint8* stream, int bytes)
 {
-    renderMusicStream(nullptr, stream, bytes);
+    if (const MusicModule* m = music.load(std::memory_order_acquire))
+        m->renderMusicStream(nullptr, stream, bytes);
+    else
+        std::memset(stream, 0, std::size_t(bytes));
     noteMusicPeak(reinterpret_cast<const Sint16*>(stream), bytes / int(sizeof(Sint16)));
 }
 
@@ -378,6 +385,16 @@ std::mutex& sdlDevicesMutex()
 {
     static std::mutex& mutex = *new std::mutex;  // never destroyed: the output may close at exit
     return mutex;
+}
+
+std::mutex& devicesMutex()
+{
+    return sdlDevicesMutex();
+}
+
+void setMusic(const MusicModule* m)
+{
+    music.store(m, std::memory_order_release);
 }
 
 bool openOutput(AudioOutputFormat* out)
@@ -445,12 +462,15 @@ bool outputBusy(AudioStream stream)
         return false;
     if (stream == AudioStream::Effects)
         return effectsOpen && Mix_Playing(kEffectChannel);
+    const MusicModule* m = music.load(std::memory_order_acquire);
+    if (!m)
+        return false;
     // A stopped tune still rings for a while (releases, reverb): that is sound too.
     static std::uint64_t heardBefore = 0;
-    const std::uint64_t heard = musicFramesHeard();
+    const std::uint64_t heard = m->musicFramesHeard();
     const bool ringing = heard != heardBefore;
     heardBefore = heard;
-    return ringing || playing();
+    return ringing || m->playing();
 }
 
 void closeOutput()

@@ -1,17 +1,26 @@
-// The effect player. sndPlaySound hands the path to one worker thread that owns
-// the audio output, so the GUI thread never waits for a device or a file.
-#include "platform/Sound.h"
+#pragma once
+// Internal to the program's side of the audio: the effect player's worker, and the state the
+// hooks for tests (testing/) reach besides the public calls.
+#include "platform/audio/AudioModule.h"
+#include "platform/audio/Sound.h"
 
-#include "platform/AudioModule.h"
-
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
-namespace platform {
-namespace {
+namespace platform::audio {
+
+// Where the sound font is looked for, in order: kLevelsSoundFont, FluidSynth's own default
+// setting (`fluidDefault`), then the system's General MIDI alternative.
+std::vector<std::string> soundFontsWith(std::string fluidDefault);
+
 
 // An open device wakes its thread for every buffer, silence included; after this long with
 // nothing sounding it is closed, and opened again (a few milliseconds) by the next sound.
@@ -191,6 +200,53 @@ public:
         return observer_;
     }
 
+    // The music's module once loaded, else null; never loads it.
+    const MusicModule* music() { return musicModule_.load(std::memory_order_acquire); }
+    // Why the music's module could not be loaded the last time it was tried ("" if it could).
+    std::string musicError()
+    {
+        std::lock_guard lock(musicMutex_);
+        return musicError_;
+    }
+
+    // The music's module: loaded with the first tune (on the worker; a test may load it on its own
+    // thread) and kept. While it cannot be loaded, the next tune tries again.
+    const MusicModule* loadMusic(const AudioModule* audio)
+    {
+        std::lock_guard lock(musicMutex_);
+        if (const MusicModule* m = music())
+            return m;
+        const MusicModuleLoad load = loadMusicModule(musicModuleFile());
+        if (!load.table) {
+            musicError_ = load.error.empty() ? std::string("the music's module (") + musicModuleFile() +
+                                                   ") or a library it needs (FluidSynth) is missing"
+                                             : load.error;
+            return nullptr;
+        }
+        musicError_.clear();
+        musicLibrary_ = load.library;
+        load.table->useDevicesMutex(audio->devicesMutex());
+        audio->setMusic(load.table);
+        musicModule_.store(load.table, std::memory_order_release);
+        return load.table;
+    }
+
+    // For tests: the music's module as loaded (null before), and forgotten, so that the next tune
+    // loads it again (the library itself stays).
+    void* musicLibrary()
+    {
+        std::lock_guard lock(musicMutex_);
+        return musicLibrary_;
+    }
+    void forgetMusic(const AudioModule* audio)
+    {
+        std::lock_guard lock(musicMutex_);
+        musicModule_.store(nullptr, std::memory_order_release);
+        musicLibrary_ = nullptr;
+        if (audio)
+            audio->setMusic(nullptr);
+    }
+
 private:
     struct Request {
         std::uint64_t number;
@@ -291,10 +347,13 @@ private:
                 const std::uint64_t number = synthAsked_;
                 lock.unlock();
                 std::string font;
-                if (job.load)
-                    font = audio->loadSynth(job.candidates, format.sampleRate);
-                else
-                    audio->unloadSynth();
+                if (!job.load) {
+                    if (const MusicModule* m = this->music())
+                        m->unloadSynth();
+                } else if (const MusicModule* m = loadMusic(audio)) {
+                    font = m->loadSynth(job.candidates.empty() ? soundFontsWith(m->defaultSoundFont()) : job.candidates,
+                                        format.sampleRate);
+                }
                 lock.lock();
                 if (synthAsked_ == number) {
                     synthFont_ = std::move(font);
@@ -305,7 +364,8 @@ private:
                 continue;
             }
             lock.unlock();
-            const bool playing = audio->playing();
+            const MusicModule* tune = this->music();
+            const bool playing = tune && tune->playing();
             lock.lock();
             if (lost) {
                 // The music waits where it was for a server to come back; once stopped, it needs none.
@@ -364,48 +424,24 @@ private:
     std::uint64_t synthDone_ = 0;
     std::string synthFont_;  // after the last job done: the font loaded, "" when none is
     std::vector<std::string> synthFor_;
+    std::mutex musicMutex_;  // never taken with mutex_ held
+    std::atomic<const MusicModule*> musicModule_{nullptr};
+    void* musicLibrary_ = nullptr;
+    std::string musicError_;
     std::uint64_t requests_ = 0;
     std::string defaultSound_ = kSystemDefaultSound;
     std::function<void(const std::string&)> observer_;
 };
 
-// Closed by its destructor at exit if nobody did before.
-Player& player()
-{
-    static Player instance;
-    return instance;
-}
+// The one player, closed by its destructor at exit if nobody did before.
+Player& player();
 
-} // namespace
+// The sound fonts tests choose instead of the player's own (none: soundFontsWith's), and the one
+// the player uses ("" before the first Open).
+struct SoundFontChoice {
+    std::vector<std::string> candidates;
+    std::string inUse;
+};
+SoundFontChoice& soundFontChoice();
 
-void openAudioOutput() { player().open(); }
-void holdAudioOutput() { player().hold(); }
-void closeAudioOutput() { player().close(); }
-void keepAudioOutputAwake() { player().wake(); }
-void loadMusicSynth(std::vector<std::string> candidates) { player().loadSynth(std::move(candidates)); }
-std::string awaitMusicSynth() { return player().awaitSynth(); }
-void freeMusicSynth() { player().freeSynth(); }
-bool audioOutputSuspended() { return player().suspended(); }
-void setQuietBeforeSuspend(std::chrono::milliseconds quiet) { player().setQuietBeforeSuspend(quiet); }
-AudioOutputState audioOutputState() { return player().state(); }
-bool audioOutputReady() { return audioOutputState() == AudioOutputState::Ready; }
-AudioOutputFormat audioOutputFormat() { return player().format(); }
-void setDefaultSoundPath(std::string path) { player().setDefaultSound(std::move(path)); }
-void setEffectObserver(std::function<void(const std::string&)> observer) { player().setObserver(std::move(observer)); }
-std::uint64_t effectRequests() { return player().requests(); }
-AudioOutputState awaitAudioOutput(std::chrono::milliseconds limit) { return player().await(limit); }
-
-std::vector<EffectPlayback> recentEffects()
-{
-    const AudioModule* audio = audioModule();
-    return audio ? audio->recentEffects() : std::vector<EffectPlayback>{};
-}
-
-void sndPlaySound(const std::string& path)
-{
-    if (const auto observer = player().observer())
-        observer(path);
-    player().request(path);
-}
-
-} // namespace platform
+} // namespace platform::audio

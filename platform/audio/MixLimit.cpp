@@ -1,4 +1,4 @@
-#include "platform/MixLimit.h"
+#include "platform/audio/MixLimit.h"
 
 #include <algorithm>
 #include <cmath>

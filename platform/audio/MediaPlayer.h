@@ -2,7 +2,7 @@
 // The media player: one MIDI track at a time, synthesized with the system's
 // General MIDI sound font and mixed into the program's one audio output.
 #include "platform/core/Exceptions.h"
-#include "platform/MusicBudget.h"
+#include "platform/audio/MusicBudget.h"
 #include "platform/core/Object.h"
 #include "platform/controls/Timer.h"
 
@@ -78,26 +78,5 @@ private:
 // depends on: tried first, since the system's default General MIDI font may be another, which can
 // sound the tunes up to 10 dB louder or softer, tune by tune.
 inline constexpr const char* kLevelsSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-// --- For tests ---
-
-// Where the sound font is looked for, in order; empty: kLevelsSoundFont, FluidSynth's own
-// default setting, then the system's General MIDI alternative. Takes effect at the next Open.
-void setSoundFontCandidates(std::vector<std::string> paths);
-// The candidates that apply now, and the one the player uses ("" before the first Open).
-std::vector<std::string> soundFontCandidates();
-std::string soundFontInUse();
-
-// While held, the music does not advance with the output; renderMusic renders
-// `frames` stereo frames on the caller's thread and returns them.
-void holdMusic(bool held);
-std::vector<std::int16_t> renderMusic(int frames);
-// Moves the music on as rendering would, in a moment: nothing is synthesized, no note starts.
-void skipMusic(int frames);
-// Frames of music the output has taken, and how many of them were not silent.
-std::uint64_t musicFramesOut();
-std::uint64_t musicFramesHeard();
-// The sequencer's counts since they were last reset; `reset` starts them again.
-MusicStats musicStats(bool reset = false);
 
 } // namespace platform

@@ -1,0 +1,17 @@
+// The program's audio modules: the shipped ones, which have no operations for tests.
+#include "platform/audio/AudioModule.h"
+
+namespace platform {
+
+const AudioModule* audioModule()
+{
+    static const AudioModule* module = loadAudioModule(kAudioModuleFile).table;
+    return module;
+}
+
+const char* musicModuleFile()
+{
+    return kMusicModuleFile;
+}
+
+} // namespace platform

@@ -1,0 +1,119 @@
+// The hooks for tests, and the tests' choice of modules: their builds with the second tables.
+#include "platform/audio/testing/AudioTesting.h"
+
+#include "platform/audio/Internal.h"
+#include "platform/audio/MediaPlayer.h"
+
+namespace platform {
+namespace {
+
+struct OutputModule {
+    const AudioModule* table = nullptr;
+    const AudioTestModule* tests = nullptr;
+};
+
+const OutputModule& outputModule()
+{
+    static const OutputModule module = [] {
+        OutputModule m;
+        const AudioModuleLoad load = loadAudioModule(kAudioTestModuleFile);
+        if (!load.table) return m;
+        m.tests = moduleTable<AudioTestModule>(load.library, kAudioTestEntry);
+        if (m.tests) m.table = load.table;
+        return m;
+    }();
+    return module;
+}
+
+std::string& musicFile()
+{
+    static std::string file = kMusicTestModuleFile;
+    return file;
+}
+
+// The music's operations for tests, loading its module as a tune would if it is not yet.
+const MusicTestModule* musicTests()
+{
+    if (!audio::player().music() && audioModule()) audio::player().loadMusic(audioModule());
+    void* library = audio::player().musicLibrary();
+    return library ? moduleTable<MusicTestModule>(library, kMusicTestEntry) : nullptr;
+}
+
+} // namespace
+
+const AudioModule* audioModule()
+{
+    return outputModule().table;
+}
+
+const char* musicModuleFile()
+{
+    return musicFile().c_str();
+}
+
+void useMusicModuleFile(std::string file)
+{
+    musicFile() = file.empty() ? kMusicTestModuleFile : std::move(file);
+    audio::player().forgetMusic(audioModule());
+}
+
+bool audioOutputSuspended() { return audio::player().suspended(); }
+void setQuietBeforeSuspend(std::chrono::milliseconds quiet) { audio::player().setQuietBeforeSuspend(quiet); }
+void setEffectObserver(std::function<void(const std::string&)> observer) { audio::player().setObserver(std::move(observer)); }
+std::uint64_t effectRequests() { return audio::player().requests(); }
+
+std::vector<EffectPlayback> recentEffects()
+{
+    const AudioTestModule* tests = outputModule().tests;
+    return tests ? tests->recentEffects() : std::vector<EffectPlayback>{};
+}
+
+void setSoundFontCandidates(std::vector<std::string> paths)
+{
+    audio::soundFontChoice() = {std::move(paths), {}};
+    if (const MusicModule* music = audio::player().music()) music->unloadSynth();
+    freeMusicSynth();
+    awaitMusicSynth();
+}
+
+std::string soundFontInUse()
+{
+    return audio::soundFontChoice().inUse;
+}
+
+void holdMusic(bool held)
+{
+    if (const MusicTestModule* tests = musicTests()) tests->holdMusic(held);
+}
+
+std::vector<std::int16_t> renderMusic(int frames)
+{
+    std::vector<std::int16_t> out(std::size_t(frames) * 2);
+    if (const MusicTestModule* tests = musicTests()) tests->renderMusic(out.data(), frames);
+    return out;
+}
+
+void skipMusic(int frames)
+{
+    if (const MusicTestModule* tests = musicTests()) tests->skipMusic(frames);
+}
+
+std::uint64_t musicFramesOut()
+{
+    const MusicTestModule* tests = musicTests();
+    return tests ? tests->musicFramesOut() : 0;
+}
+
+std::uint64_t musicFramesHeard()
+{
+    const MusicModule* music = audio::player().music();
+    return music ? music->musicFramesHeard() : 0;
+}
+
+MusicStats musicStats(bool reset)
+{
+    const MusicTestModule* tests = musicTests();
+    return tests ? tests->musicStats(reset) : MusicStats{};
+}
+
+} // namespace platform

@@ -1,0 +1,63 @@
+// The loader takes only a module built from the program's own list of operations; anything else
+// is refused with its reason, and the program goes on without sound.
+#include "platform/audio/AudioModule.h"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace platform;
+
+const std::filesystem::path kBuild = TALVERO_BINARY_DIR;
+
+struct Refusal {
+    const char* name;
+    int mismatch;      // the module built with TALVERO_MISMATCH
+    const char* said;  // in the error, besides the module's path
+};
+
+class RefusedModule : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedModule, IsNotTakenAndSaysWhy)
+{
+    const auto path = kBuild / "tests/mismatched" /
+                      ("libtalvero_mismatched_audio_" + std::to_string(GetParam().mismatch) + ".so");
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    const AudioModuleLoad load = loadAudioModuleAt(path);
+    EXPECT_EQ(load.table, nullptr);
+    EXPECT_EQ(load.library, nullptr);
+    EXPECT_NE(load.error.find(path.string()), std::string::npos) << load.error;
+    EXPECT_NE(load.error.find(GetParam().said), std::string::npos) << load.error;
+}
+
+const std::string kNeeds = "needs version " + std::to_string(kAudioModuleVersion) + ", " +
+                           std::to_string(sizeof(AudioModule)) + "-byte table";
+const std::string kOlder = "built with version " + std::to_string(kAudioModuleVersion - 1);
+const std::string kLonger = "-byte table, this program " + kNeeds;
+
+INSTANTIATE_TEST_SUITE_P(Loader, RefusedModule,
+                         ::testing::Values(Refusal{"EntryRefusesUs", 1, kNeeds.c_str()},
+                                           Refusal{"OlderVersion", 2, kOlder.c_str()},
+                                           Refusal{"OneOperationMore", 3, kLonger.c_str()},
+                                           Refusal{"NoEntryPoint", 4, "is not an audio module of ours"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The program's module is taken, and has no table of operations for tests; the tests' has one.
+TEST(AudioModuleLoad, TheProgramsModuleHasNoOperationsForTests)
+{
+    const auto folder = kBuild / TALVERO_AUDIO_MODULE_DIR;
+    const AudioModuleLoad shipped = loadAudioModuleAt(folder / kAudioModuleFile);
+    ASSERT_NE(shipped.table, nullptr) << shipped.error;
+    EXPECT_EQ(shipped.table->size, sizeof(AudioModule));
+    EXPECT_EQ(dlsym(shipped.library, kAudioTestEntry), nullptr);
+    const AudioModuleLoad tests = loadAudioModuleAt(folder / kAudioTestModuleFile);
+    ASSERT_NE(tests.table, nullptr) << tests.error;
+    EXPECT_NE(dlsym(tests.library, kAudioTestEntry), nullptr);
+}
+
+} // namespace
