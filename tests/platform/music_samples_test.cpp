@@ -5,6 +5,7 @@
 // after it than the format asks for (as the General MIDI font does).
 #include "platform/audio/MediaPlayer.h"
 #include "platform/audio/Sound.h"
+#include "platform/audio/testing/AudioTesting.h"
 
 #include "support/CostlyTunes.h"
 #include "support/TestFiles.h"
