@@ -52,8 +52,18 @@ fail() {
     echo "the program had already exited with status $rc" >&2
     app_pid=""
   fi
+  screen_windows >&2
   app_log >&2
   exit 1
+}
+# The windows on screen when a walk fails: an error box that came up in the way says why.
+screen_windows() {
+  [[ -n ${DISPLAY:-} ]] || return 0
+  local wid names=""
+  for wid in $(x xdotool search --onlyvisible --name . 2>/dev/null || true); do
+    names+=" '$(x xdotool getwindowname "$wid" 2>/dev/null)'"
+  done
+  echo "windows on screen:${names:- none}"
 }
 # Running, not on its way out: an exiting process shows its main thread as a zombie (Z) and then,
 # for a moment, as dead (X) or with no stat at all while kill -0 still reaches it.
