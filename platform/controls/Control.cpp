@@ -3,7 +3,6 @@
 #include "platform/controls/ControlWidget.h"
 #include "platform/controls/Guard.h"
 #include "platform/controls/Accessibility.h"
-#include "platform/drawing/FocusRect.h"
 
 #include <QApplication>
 #include <QWidget>

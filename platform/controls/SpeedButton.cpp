@@ -1,6 +1,5 @@
 #include "platform/controls/SpeedButton.h"
 
-#include "platform/controls/Bevel.h"
 #include "platform/controls/ControlWidget.h"
 #include "platform/controls/Guard.h"
 #include "platform/drawing/PixelPaint.h"
