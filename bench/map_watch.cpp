@@ -2,12 +2,19 @@
 // by watching MapNotify on the root window (no window manager: top-levels are its children),
 // and optionally until its first sound reaches a PulseAudio source (a null sink's monitor).
 // Usage: map_watch [--runs N] [--warmup N] [--timeout SECONDS] [--sound SOURCE] [--no-map]
-//                  -- program [args...] [--vs other-program [args...]]
-// With --vs the two programs run in turn, A B A B ..., so that both see the same machine; only
-// the first (A) is listened to.
+//                  [--phases LIBRARY] -- program [args...] [--vs other-program [args...]] ...
+// With --vs the programs run in turn, A B A B ..., so that all see the same machine; only the
+// first (A) is listened to. More than one --vs adds programs C, D ... to each round (a build
+// before and after a change, say, beside the same reference).
 // Prints one "warmup" or "run" line per run and program ("-" for what did not happen), then for
 // each program and measure "median_ms", "min_ms" and "max_ms" lines, and with --vs the median of
-// the pairwise ratios A/B of the map times ("ratio_map"); the programs' output goes to stderr.
+// the pairwise ratios of the map times to the last program's, the reference: "ratio_map" for
+// A/B when there are two, else "ratio_map A", "ratio_map B" ...; the programs' output goes to stderr.
+// --phases preloads bench/start_phases.cpp's library into every program and prints, for each
+// program, the median moment of each phase it marked ("A phase QApplication< median_ms 33.1"),
+// in the order of those medians, then the median count and total time of the main thread's waits
+// for X replies until the map ("A x_reply_waits median 328"). The preload costs a little: time
+// ratios in runs without it.
 #include <X11/Xlib.h>
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -25,9 +32,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,13 +133,36 @@ void stop(pid_t pid) {
 
 struct Run {
   std::optional<double> map, sound;
+  std::vector<std::pair<std::string, double>> phases;  // in the order the program marked them
 };
 
 struct Options {
   int runs = 10, warmup = 1, timeoutS = 30;
   const char *sound = nullptr;
   bool map = true;
+  const char *phases = nullptr;      // the phase library
+  std::string phasesFile;            // where the preloaded library writes a run's line
 };
+
+// The line start_phases.cpp wrote for the last run, "name=ms" fields, each name's first mark.
+std::vector<std::pair<std::string, double>> readPhases(const std::string &file) {
+  std::ifstream in(file);
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  std::ofstream(file, std::ios::trunc);
+  std::vector<std::pair<std::string, double>> phases;
+  std::istringstream fields(last);
+  std::string field;
+  while (fields >> field) {
+    const auto eq = field.rfind('=');
+    if (eq == std::string::npos) continue;
+    const std::string name = field.substr(0, eq);
+    if (std::none_of(phases.begin(), phases.end(), [&](const auto &p) { return p.first == name; }))
+      phases.emplace_back(name, std::atof(field.c_str() + eq + 1));
+  }
+  return phases;
+}
 
 // One run of the program: until it has mapped its window and, when asked, sounded.
 Run runOnce(Display *dpy, char **argv, const Options &opt, SoundWatch *watch) {
@@ -149,6 +182,13 @@ Run runOnce(Display *dpy, char **argv, const Options &opt, SoundWatch *watch) {
   if (pid < 0) { std::perror("fork"); std::exit(1); }
   if (pid == 0) {
     dup2(STDERR_FILENO, STDOUT_FILENO);
+    if (opt.phases) {
+      setenv("LD_PRELOAD", opt.phases, 1);
+      setenv("START_PHASES_FILE", opt.phasesFile.c_str(), 1);
+      setenv("START_PHASES_T0_NS",
+             std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(t0.time_since_epoch()).count()).c_str(),
+             1);
+    }
     execvp(argv[0], argv);
     std::perror("exec");
     _exit(127);
@@ -177,6 +217,7 @@ Run runOnce(Display *dpy, char **argv, const Options &opt, SoundWatch *watch) {
     poll(&p, 1, 1);
   }
   if (!exited) stop(pid);
+  if (opt.phases) run.phases = readPhases(opt.phasesFile);
   if (mapped) {
     // The server has let go of the program once its mapped window is destroyed; nothing stale follows.
     const auto until = Clock::now() + std::chrono::seconds(5);
@@ -227,12 +268,13 @@ int main(int argc, char **argv) {
     else if (std::strcmp(argv[i], "--warmup") == 0) opt.warmup = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--timeout") == 0) opt.timeoutS = std::atoi(argv[++i]);
     else if (std::strcmp(argv[i], "--sound") == 0) opt.sound = argv[++i];
+    else if (std::strcmp(argv[i], "--phases") == 0) opt.phases = argv[++i];
     else break;
   }
   if (first < 0 || first >= argc || opt.runs < 1 || (!opt.map && !opt.sound)) {
     std::fprintf(stderr,
-                 "usage: %s [--runs N] [--warmup N] [--timeout SECONDS] [--sound SOURCE] [--no-map] -- program "
-                 "[args...] [--vs other-program [args...]]\n",
+                 "usage: %s [--runs N] [--warmup N] [--timeout SECONDS] [--sound SOURCE] [--no-map] [--phases LIBRARY] -- program "
+                 "[args...] [--vs other-program [args...]] ...\n",
                  argv[0]);
     return 2;
   }
@@ -248,6 +290,18 @@ int main(int argc, char **argv) {
   }
   programs.back().push_back(nullptr);
 
+  if (opt.phases) {
+    if (access(opt.phases, R_OK) != 0 || opt.phases[0] != '/') {
+      std::fprintf(stderr, "map_watch: --phases wants the library's absolute path\n");
+      return 2;
+    }
+    char name[] = "/tmp/map_watch_phases.XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0) { std::perror("mkstemp"); return 1; }
+    close(fd);
+    opt.phasesFile = name;
+  }
+
   Display *dpy = XOpenDisplay(nullptr);
   if (!dpy) { std::fprintf(stderr, "map_watch: cannot open display\n"); return 1; }
   XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
@@ -258,8 +312,11 @@ int main(int argc, char **argv) {
     if (!watch->open(opt.sound)) return 1;
   }
 
-  const char *labels[] = {"A", "B"};
-  if (programs.size() > 2) { std::fprintf(stderr, "map_watch: at most one --vs\n"); return 2; }
+  const char *labels[] = {"A", "B", "C", "D", "E", "F"};
+  if (programs.size() > std::size(labels)) {
+    std::fprintf(stderr, "map_watch: at most %zu programs\n", std::size(labels));
+    return 2;
+  }
   std::vector<std::vector<Run>> runs(programs.size());
   for (int round = 0; round < opt.warmup + opt.runs; ++round) {
     for (size_t p = 0; p < programs.size(); ++p) {
@@ -287,11 +344,28 @@ int main(int argc, char **argv) {
     printStats(labels[p], "sound", sounds);
     // How long before its window the program was heard (negative: after).
     printStats(labels[p], "sound_before_map", leads);
+    if (!opt.phases) continue;
+    std::map<std::string, std::vector<double>> byName;
+    for (const Run &r : runs[p])
+      for (const auto &[name, ms] : r.phases) byName[name].push_back(ms);
+    // The totals of the waits for X replies are no moments: after the phases.
+    std::vector<std::pair<double, std::string>> order, totals;
+    for (const auto &[name, values] : byName)
+      (name.starts_with("x_reply") ? totals : order).emplace_back(median(values), name);
+    std::sort(order.begin(), order.end());
+    for (const auto &[ms, name] : order)
+      std::printf("%s phase %s median_ms %.2f runs %zu\n", labels[p], name.c_str(), ms, byName[name].size());
+    for (const auto &[value, name] : totals) std::printf("%s %s median %.2f\n", labels[p], name.c_str(), value);
   }
-  if (programs.size() == 2 && opt.map) {
-    std::vector<double> ratios;
-    for (int i = 0; i < opt.runs; ++i) ratios.push_back(*runs[0][i].map / *runs[1][i].map);
-    std::printf("ratio_map %.3f\n", median(ratios));
+  if (opt.phases) unlink(opt.phasesFile.c_str());
+  if (programs.size() >= 2 && opt.map) {
+    const size_t reference = programs.size() - 1;
+    for (size_t p = 0; p < reference; ++p) {
+      std::vector<double> ratios;
+      for (int i = 0; i < opt.runs; ++i) ratios.push_back(*runs[p][i].map / *runs[reference][i].map);
+      if (reference == 1) std::printf("ratio_map %.3f\n", median(ratios));
+      else std::printf("ratio_map %s %.3f\n", labels[p], median(ratios));
+    }
   }
   XCloseDisplay(dpy);
   return 0;

@@ -15,8 +15,13 @@
 #              the bare window runs a 10 ms repeating timer for this one; and for the GUI
 #              thread alone its CPU and its wake-ups a second (context switches), beside
 #              those of all threads
+#   phases     with PHASES=1: where the start-up time goes, the moments from exec (main, the
+#              toolkit's constructor, the platform plugin, the X connection, the keyboard map, the
+#              window) and the waits for X replies, through bench/start_phases.cpp, in runs of
+#              their own
 # Usage: scripts/measure.sh [build-dir]     (default: the repository's build/)
 # Environment: RUNS (10), IDLE_SECONDS (20), MUSIC_TRACKS ("2", the busiest; "1 2 3 4" for all),
+# BEFORE (another build's talvero: its start-up in the same rounds, for a change's before and after),
 # SDL_AUDIODRIVER: unset, everything is measured on a private sound server (pulse-null.sh) with
 # SDL's pulseaudio driver, as on a desktop, when PulseAudio is installed, else on "dummy".
 set -euo pipefail
@@ -107,11 +112,24 @@ monitor=
 start_bare=n/a start_talvero=n/a ratio=n/a jingle=n/a jingle_lead=n/a jingle_paplay=n/a
 if ((have_talvero)); then
   echo "start-up: $runs rounds of talvero and bare_window in turn (after one warm-up) ..."
-  (cd "$scratch/data" && "$watch" --runs "$runs" ${monitor:+--sound "$monitor"} -- "$talvero" --vs "$bare") \
-    >"$scratch/start" 2>"$scratch/app.log" || die "start-up of talvero or bare_window failed"
+  (cd "$scratch/data" && "$watch" --runs "$runs" ${monitor:+--sound "$monitor"} -- "$talvero" \
+    ${BEFORE:+--vs "$BEFORE"} --vs "$bare") >"$scratch/start" 2>"$scratch/app.log" ||
+    die "start-up of talvero${BEFORE:+, $BEFORE} or bare_window failed"
   start_talvero=$(median_of "$scratch/start" A map)
-  start_bare=$(median_of "$scratch/start" B map)
-  ratio=$(awk '$1 == "ratio_map" {printf "%.2fx", $2}' "$scratch/start")
+  if [[ -n ${BEFORE:-} ]]; then
+    start_before=$(median_of "$scratch/start" B map)
+    start_bare=$(median_of "$scratch/start" C map)
+    ratio=$(awk '$1 == "ratio_map" && $2 == "A" {printf "%.2fx", $3}' "$scratch/start")
+    ratio_before=$(awk '$1 == "ratio_map" && $2 == "B" {printf "%.2fx", $3}' "$scratch/start")
+  else
+    start_bare=$(median_of "$scratch/start" B map)
+    ratio=$(awk '$1 == "ratio_map" {printf "%.2fx", $2}' "$scratch/start")
+  fi
+  if [[ ${PHASES:-0} == 1 ]]; then
+    echo "start-up phases: $runs rounds of talvero and bare_window with bench/start_phases.cpp ..."
+    (cd "$scratch/data" && "$watch" --runs "$runs" --phases "$build/bench/libstart_phases.so" -- "$talvero" \
+      --vs "$bare") >"$scratch/phases" 2>>"$scratch/app.log" || die "the start-up phases of talvero or bare_window failed"
+  fi
   if [[ -n $monitor ]]; then
     jingle=$(median_of "$scratch/start" A sound)
     jingle_lead=$(median_of "$scratch/start" A sound_before_map)
@@ -199,6 +217,8 @@ echo
 printf '%-34s %12s %12s   %-22s %s\n' "measure" "talvero" "reference" "goal" "result"
 printf '%-34s %12s %12s   %-22s %s\n' "start-up to first map, median ms" "$start_talvero" "$start_bare" \
   "<= 0.85 x bare ($ratio)" "$(verdict "$ratio" "${ratio%x} <= 0.85")"
+[[ -n ${BEFORE:-} ]] && printf '%-34s %12s %12s   %-22s\n' "  the build in BEFORE, same rounds" "$start_before" \
+  "$start_bare" "($ratio_before)"
 if [[ -n $monitor ]]; then
   printf '%-34s %12s %12s   %-22s %s\n' "start jingle heard, median ms" "$jingle" "$jingle_paplay" \
     "before the splash" "$(verdict "$jingle_lead" "$jingle_lead > 0")"
@@ -231,12 +251,22 @@ runs_of() { awk -v p="$2" -v m="$3" '$2 == p && ($1 == "warmup" || $1 == "run") 
 echo "reference: the bare window, for the start-up and device-open memory rows (the device open for the music's); paplay of sons/inicio.wav, for the jingle."
 if ((have_talvero)); then
   echo "talvero start-up runs, ms:     $(runs_of "$scratch/start" A map)"
-  echo "bare_window start-up runs, ms: $(runs_of "$scratch/start" B map)"
+  if [[ -n ${BEFORE:-} ]]; then
+    echo "BEFORE start-up runs, ms:      $(runs_of "$scratch/start" B map)"
+    echo "bare_window start-up runs, ms: $(runs_of "$scratch/start" C map)"
+  else
+    echo "bare_window start-up runs, ms: $(runs_of "$scratch/start" B map)"
+  fi
   [[ -n $monitor ]] && echo "talvero jingle runs, ms:       $(runs_of "$scratch/start" A sound)"
   [[ -s $scratch/paplay ]] && echo "paplay jingle runs, ms:        $(runs_of "$scratch/paplay" A sound)"
 else
   echo "bare_window start-up runs, ms: $(runs_of "$scratch/start" A map)"
 fi
 echo "bare_window with the 10 ms timer: VmRSS $(mb "$rss_bare_tick") MB; idle CPU is measured with the timer on."
+if [[ -s $scratch/phases ]]; then
+  echo
+  echo "start-up phases, median ms from exec (A: talvero, B: bare_window; dlopen>/< and the other >/< pairs: a call's start and end):"
+  grep -E '^[AB] (phase|x_reply)' "$scratch/phases"
+fi
 echo "Music rows beside: fluidsynth -ni -F out.wav -r 44100 $sound_font <tune>, CPU over the rendered length."
 echo "Xvfb 1024x768x24, SDL_AUDIODRIVER=$SDL_AUDIODRIVER${PULSE_SERVER:+ (a private PulseAudio server, null sink)}, device open for memory and CPU; ${idle_seconds} s CPU window."
