@@ -23,6 +23,8 @@ helper_pids=""  # servers a test starts besides X
 cleanup() {
   local pid
   for pid in $app_pid $helper_pids $xvfb_pid; do
+    # The accessibility bus launcher's own bus would outlive it.
+    pkill -KILL -P "$pid" 2>/dev/null || true
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -185,6 +187,19 @@ start_x() {
   [[ -s $scratch/display ]] || { cat "$scratch/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$scratch/display")"
   echo "Xvfb on $DISPLAY"
+  start_session_bus
+}
+
+# A session bus of the test's own, as every desktop has. Without one, libdbus in the program (Qt's
+# accessibility bridge, SDL's audio) would start one through dbus-launch, forking the program while
+# its threads run, and leave that bus behind on the display.
+start_session_bus() {
+  command -v dbus-daemon >/dev/null || { echo "FAIL: dbus-daemon is not installed (scripts/install-deps.sh)" >&2; exit 1; }
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid" 2>/dev/null ||
+    { echo "FAIL: dbus-daemon did not start" >&2; exit 1; }
+  helper_pids="$helper_pids $(cat "$scratch/bus.pid")"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
+  export DBUS_SESSION_BUS_ADDRESS
 }
 
 # A window manager, as a desktop has: it gives the keyboard to each new window and back to the
@@ -207,18 +222,15 @@ start_wm() {
 # The X window that has the keyboard now.
 focused_window() { x xdotool getwindowfocus 2>/dev/null; }
 
-# A session bus of our own with the accessibility bus on it, as a desktop has for screen readers.
+# The accessibility bus on the session bus (start_x), as a desktop has for screen readers; its
+# socket goes in the scratch folder, not the home folder.
 start_a11y_bus() {
   local tool
-  for tool in dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+  for tool in /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps.sh)"
   done
-  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$scratch/bus" 4>"$scratch/bus.pid" 2>/dev/null ||
-    fail "dbus-daemon did not start"
-  helper_pids="$helper_pids $(cat "$scratch/bus.pid")"
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$scratch/bus")
-  export DBUS_SESSION_BUS_ADDRESS
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/a11y.log" 2>&1 &
+  mkdir -m 700 "$scratch/a11y-runtime"
+  XDG_RUNTIME_DIR=$scratch/a11y-runtime /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/a11y.log" 2>&1 &
   helper_pids="$helper_pids $!"
 }
 atspi_tool=$(dirname "${BASH_SOURCE[0]}")/atspi.py
