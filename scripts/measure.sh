@@ -146,11 +146,23 @@ else
 fi
 
 echo "resident memory and idle CPU (${idle_seconds} s each) ..."
-start "$scratch/app.log" "$bare"
-wait_for 30 visible '^bare_window$' >/dev/null || die "bare_window did not show its window"
-sleep 2
-rss_bare=$(rss_kb "$pid")
-stop "$pid"
+# bare_rss <variable> [options]: VmRSS of the bare window run with the options, 2 s after it showed.
+bare_rss() {
+  local -n into=$1
+  shift
+  start "$scratch/app.log" "$bare" "$@"
+  wait_for 30 visible '^bare_window$' >/dev/null || die "bare_window $* did not show its window"
+  sleep 2
+  into=$(rss_kb "$pid")
+  stop "$pid"
+}
+bare_rss rss_bare
+# The same showing a line of text (the toolkit reads the system's font configuration for it), the
+# floor of a Qt program with SDL2_mixer's output open (Debian's brings FluidSynth and SDL's display
+# and sound libraries with it), and the two together.
+bare_rss rss_text --label
+bare_rss rss_floor --mixer
+bare_rss rss_floor_text --mixer --label
 
 start "$scratch/app.log" "$bare" --tick-ms 10
 wait_for 30 visible '^bare_window$' >/dev/null || die "bare_window --tick-ms 10 did not show its window"
@@ -225,7 +237,10 @@ if [[ -n $monitor ]]; then
   printf '%-34s %12s %12s\n' "  heard before the splash mapped, ms" "$jingle_lead" "-"
 fi
 printf '%-34s %12s %12s   %-22s %s\n' "resident memory, MB (VmRSS)" "$rt" "$rb" \
-  "<= bare + 15 MB" "$(verdict "$rt" "$rt <= $rb + 15")"
+  "<= bare + 8 MB" "$(verdict "$rt" "$rt <= $rb + 8")"
+printf '%-34s %12s %12s\n' "  bare window with a line of text" "$rt" "$(mb "$rss_text")"
+printf '%-34s %12s %12s\n' "  bare window + SDL2_mixer open" "$rt" "$(mb "$rss_floor")"
+printf '%-34s %12s %12s\n' "  the same with a line of text" "$rt" "$(mb "$rss_floor_text")"
 printf '%-34s %12s %12s   %-22s %s\n' "idle CPU, % of one core" "$cpu_talvero" "$cpu_bare" \
   "< 0.5 %" "$(verdict "$cpu_talvero" "$cpu_talvero < 0.5")"
 printf '%-34s %12s %12s\n' "  GUI thread, % of one core" "$cpu_gui" "$cpu_bare"

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <span>
+
 namespace platform {
 
 namespace {
@@ -26,9 +28,17 @@ std::string lowerExtension(const std::string& path)
 TPicture::TPicture() : image_(std::make_unique<QImage>()) {}
 TPicture::~TPicture() = default;
 
+void TPicture::forgetIcon()
+{
+    icon_.clear();
+    iconSize_ = {};
+    iconPending_ = false;
+}
+
 void TPicture::assign(const QImage& img)
 {
     *image_ = img;
+    forgetIcon();
     if (OnChange) OnChange();
 }
 
@@ -37,7 +47,6 @@ void TPicture::LoadFromFile(const std::string& path)
     const std::string ext = lowerExtension(path);
     if (ext == ".jpg" || ext == ".jpeg") {
         assign(decodeJpegFile(path));
-        iconFile_.clear();
         return;
     }
     throw Exception("Unknown picture file extension (" + ext + ")");
@@ -46,25 +55,42 @@ void TPicture::LoadFromFile(const std::string& path)
 void TPicture::LoadFromResourceName(const std::string& name)
 {
     assign(resourceImage(name + ".bmp"));
-    iconFile_.clear();
 }
 
 void TPicture::LoadFromResource(const std::string& file)
 {
-    const ResourcePicture picture = resourcePicture(file);
-    assign(picture.image);
-    if (lowerExtension(file) == ".ico") iconFile_.assign(picture.bytes.begin(), picture.bytes.end());
-    else iconFile_.clear();
+    if (lowerExtension(file) != ".ico") {
+        assign(resourceImage(file));
+        return;
+    }
+    // The headers give the size an auto-sized image takes; the pixels wait for the first drawing.
+    const QByteArray bytes = resourceBytes(file);
+    const QSize size = icoImageSize(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size()));
+    *image_ = QImage();
+    icon_ = file;
+    iconSize_ = size;
+    iconPending_ = true;
+    if (OnChange) OnChange();
+}
+
+const QImage& TPicture::image() const
+{
+    if (iconPending_) {
+        *image_ = resourceImage(icon_);
+        iconPending_ = false;
+    }
+    return *image_;
 }
 
 void TPicture::SaveToFile(const std::string& path) const
 {
-    if (iconFile_.empty()) throw Exception("Only icons can be saved");
-    writeFileWhole(path, iconFile_);
+    if (icon_.empty()) throw Exception("Only icons can be saved");
+    const QByteArray bytes = resourceBytes(icon_);
+    writeFileWhole(path, std::span(reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size())));
 }
 
-bool TPicture::Empty() const { return image_->isNull(); }
-int TPicture::Width() const { return image_->width(); }
-int TPicture::Height() const { return image_->height(); }
+bool TPicture::Empty() const { return !iconPending_ && image_->isNull(); }
+int TPicture::Width() const { return iconPending_ ? iconSize_.width() : image_->width(); }
+int TPicture::Height() const { return iconPending_ ? iconSize_.height() : image_->height(); }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
+#include <QSize>
+
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QImage;
 
@@ -21,6 +22,7 @@ public:
     // A bitmap built into the program, by resource name ("BITMAP_1").
     void LoadFromResourceName(const std::string& name);
     // Any picture built into the program, by its file name there ("MAINICON.ico", "gallery/icon07.ico").
+    // An icon is decoded when it is first drawn: the gallery's 84 wait until the gallery shows.
     void LoadFromResource(const std::string& file);
 
     // An icon is written back as the ICO file it was loaded from, byte for byte (see writeFileWhole:
@@ -34,12 +36,16 @@ public:
     std::function<void()> OnChange;
 
     // Platform side.
-    const QImage& image() const { return *image_; }
+    const QImage& image() const;
     void assign(const QImage& img);
 
 private:
+    void forgetIcon();
+
     std::unique_ptr<QImage> image_;
-    std::vector<unsigned char> iconFile_;  // the ICO data of an icon; empty for other pictures
+    std::string icon_;        // the built-in icon held, saved as its file; empty for other pictures
+    QSize iconSize_;
+    mutable bool iconPending_ = false;  // icon_ not yet decoded into image_
 };
 
 } // namespace platform

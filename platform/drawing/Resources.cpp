@@ -21,18 +21,12 @@ QByteArray resourceBytes(const std::string& file)
 
 QImage resourceImage(const std::string& file)
 {
-    return resourcePicture(file).image;
-}
-
-ResourcePicture resourcePicture(const std::string& file)
-{
-    static std::map<std::string, ResourcePicture> icons;
+    // Only the pictures: an icon's bytes are read again on the rare occasion it is saved.
+    static std::map<std::string, QImage> icons;
     if (const auto known = icons.find(file); known != icons.end()) return known->second;
-    QByteArray bytes = resourceBytes(file);
-    QImage image = decodeResource(file, bytes);
-    ResourcePicture picture{std::move(bytes), std::move(image)};
-    if (file.ends_with(".ico")) icons.emplace(file, picture);
-    return picture;
+    QImage image = decodeResource(file, resourceBytes(file));
+    if (file.ends_with(".ico")) icons.emplace(file, image);
+    return image;
 }
 
 QImage decodeResource(const std::string& file, const QByteArray& bytes)

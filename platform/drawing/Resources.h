@@ -10,17 +10,12 @@ namespace platform {
 
 // The bytes of a built-in file; throws "Resource X not found" when there is none.
 QByteArray resourceBytes(const std::string& file);
+// A built-in picture, decoded. An icon is decoded once and kept: icons are small and shown
+// several times (the program's own on the splash's corners and on the windows).
 QImage resourceImage(const std::string& file);
 // Decodes the bytes of a built-in file by its extension (.ico, .jpg, else a bitmap).
 QImage decodeResource(const std::string& file, const QByteArray& bytes);
 
-// A built-in file with its decoded picture. An icon is read and decoded once: icons are small
-// and shown several times (the program's own on the splash's corners and on the windows).
-struct ResourcePicture {
-    QByteArray bytes;
-    QImage image;
-};
-ResourcePicture resourcePicture(const std::string& file);
 // The program's icon, decoded once.
 const QIcon& programIcon();
 

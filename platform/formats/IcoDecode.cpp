@@ -43,9 +43,11 @@ bool isPng(const Bytes& b, std::size_t at, std::uint64_t end)
 
 } // namespace
 
-QImage decodeIcoData(const unsigned char* data, std::size_t size)
+namespace {
+
+// The image decodeIcoData shows: the largest, and of those the deepest.
+Dib chosenImage(const Bytes& b)
 {
-    const Bytes b(data, size);
     const auto invalid = [] { return Exception("Invalid icon"); };
     if (!b.holds(0, 6) || b.u16(0) != 0 || b.u16(2) != 1 /* icon, not cursor */)
         throw invalid();
@@ -72,7 +74,21 @@ QImage decodeIcoData(const unsigned char* data, std::size_t size)
     }
     if (!best)
         throw invalid();
-    return iconImage(b, *best);
+    return *best;
+}
+
+} // namespace
+
+QImage decodeIcoData(const unsigned char* data, std::size_t size)
+{
+    const Bytes b(data, size);
+    return iconImage(b, chosenImage(b));
+}
+
+QSize icoImageSize(const unsigned char* data, std::size_t size)
+{
+    const Dib dib = chosenImage(Bytes(data, size));
+    return {dib.width, dib.height};
 }
 
 } // namespace platform

@@ -41,6 +41,8 @@ inline constexpr std::uint64_t kJpegWorkBudget = 48'000'000;
 // largest size. Result: Format_ARGB32, masked pixels transparent.
 // Malformed input: Exception("Invalid icon").
 QImage decodeIcoData(const unsigned char* data, std::size_t size);
+// The size of the image decodeIcoData would give, read from the headers alone; the same errors.
+QSize icoImageSize(const unsigned char* data, std::size_t size);
 
 // Uncompressed Windows bitmap (1, 4, 8, 24 or 32 bits, either row order).
 // Result: Format_RGB32. Malformed input: Exception("Invalid bitmap").

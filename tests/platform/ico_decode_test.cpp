@@ -51,6 +51,22 @@ std::string icoError(const Bytes& b)
     return errorOf([&] { return decodeIcoData(b.data(), b.size()); });
 }
 
+// The size read from the headers alone, which an icon not yet drawn reports: the decoded picture's
+// size, or the decoder's own error.
+void expectHeadersAgree(const Bytes& b, const std::string& what)
+{
+    const std::string error = icoError(b);
+    EXPECT_EQ(errorOf([&] {
+                  icoImageSize(b.data(), b.size());
+                  return QImage();
+              }),
+              error)
+        << what;
+    if (error.empty()) {
+        EXPECT_EQ(icoImageSize(b.data(), b.size()), decodeIcoData(b.data(), b.size()).size()) << what;
+    }
+}
+
 class IconDepth : public ::testing::TestWithParam<Dib> {};
 
 TEST_P(IconDepth, EveryPixelAndTheMask)
@@ -78,6 +94,7 @@ TEST(IcoDecode, PicksTheDeepestImageOfTheLargestSize)
     const Bytes icon = buildIcon(std::vector<Dib>{Dib{16, 16, 32}, Dib{32, 32, 4}, chosen, Dib{32, 32, 1}, Dib{24, 24, 24}});
     const QImage image = decodeIcoData(icon.data(), icon.size());
     ASSERT_EQ(image.size(), QSize(32, 32));
+    expectHeadersAgree(icon, "five images");
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             ASSERT_EQ(image.pixel(x, y), chosen.iconPixel(x, y)) << x << "," << y;
@@ -89,8 +106,10 @@ TEST(IcoDecode, PassesOverPngImages)
     const Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 1, 2, 3};
     const Bytes icon = buildIcon({png, dib.bytes(true)}, {QSize(0, 0), QSize(16, 16)});
     EXPECT_EQ(decodeIcoData(icon.data(), icon.size()).size(), QSize(16, 16));
+    expectHeadersAgree(icon, "a PNG before");
     const Bytes onlyPng = buildIcon({png}, {QSize(0, 0)});
     EXPECT_EQ(icoError(onlyPng), "Invalid icon");
+    expectHeadersAgree(onlyPng, "only a PNG");
 }
 
 TEST(IcoDecode, EveryTruncationIsInvalid)
@@ -101,6 +120,7 @@ TEST(IcoDecode, EveryTruncationIsInvalid)
             // A buffer of exactly the cut length, so reading past it is reading past the data.
             const Bytes part(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
             ASSERT_EQ(icoError(part), "Invalid icon") << dib.bpp << " bpp cut at " << cut;
+            expectHeadersAgree(part, std::to_string(dib.bpp) + " bpp cut at " + std::to_string(cut));
         }
     }
 }
@@ -136,6 +156,7 @@ TEST(IcoDecode, MalformedFieldsAreInvalid)
         Bytes b = valid;
         c.damage(b);
         EXPECT_EQ(icoError(b), "Invalid icon") << c.what;
+        expectHeadersAgree(b, c.what);
     }
     EXPECT_EQ(errorOf([] { return decodeIcoData(nullptr, 0); }), "Invalid icon");
 }
