@@ -4,7 +4,7 @@
 #include "platform/services/FileRead.h"
 #include "platform/formats/MidiFile.h"
 #include "platform/audio/Sound.h"
-#include "platform/audio/Internal.h"
+#include "platform/audio/AudioWorker.h"
 
 #include <chrono>
 #include <cmath>

@@ -2,7 +2,7 @@
 // the audio output, so the GUI thread never waits for a device or a file.
 #include "platform/audio/Sound.h"
 
-#include "platform/audio/Internal.h"
+#include "platform/audio/AudioWorker.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // The hooks for tests, and the tests' choice of modules: their builds with the second tables.
 #include "platform/audio/testing/AudioTesting.h"
 
-#include "platform/audio/Internal.h"
+#include "platform/audio/AudioWorker.h"
 #include "platform/audio/MediaPlayer.h"
 
 namespace platform {
