@@ -1,22 +1,24 @@
 // The audio worker's code: the calls of the GUI thread, and the loop of its own thread.
 #include "platform/audio/AudioWorker.h"
 
+#include "platform/audio/SoundFonts.h"
+
 namespace platform::audio {
 
-void Player::open()
+void AudioWorker::open()
 {
     std::lock_guard lock(mutex_);
     held_ = false;
     startLocked();
 }
 
-void Player::hold()
+void AudioWorker::hold()
 {
     std::lock_guard lock(mutex_);
     held_ = true;
 }
 
-void Player::close()
+void AudioWorker::close()
 {
     std::unique_lock lock(mutex_);
     if (!worker_.joinable()) {
@@ -42,7 +44,7 @@ void Player::close()
     cv_.notify_all();
 }
 
-void Player::request(const std::string& path)
+void AudioWorker::request(const std::string& path)
 {
     {
         std::lock_guard lock(mutex_);
@@ -57,7 +59,7 @@ void Player::request(const std::string& path)
     cv_.notify_all();
 }
 
-void Player::wake()
+void AudioWorker::wake()
 {
     {
         std::lock_guard lock(mutex_);
@@ -68,13 +70,13 @@ void Player::wake()
     cv_.notify_all();
 }
 
-bool Player::suspended()
+bool AudioWorker::suspended()
 {
     std::lock_guard lock(mutex_);
     return suspended_;
 }
 
-void Player::setQuietBeforeSuspend(std::chrono::milliseconds quiet)
+void AudioWorker::setQuietBeforeSuspend(std::chrono::milliseconds quiet)
 {
     {
         std::lock_guard lock(mutex_);
@@ -83,7 +85,7 @@ void Player::setQuietBeforeSuspend(std::chrono::milliseconds quiet)
     cv_.notify_all();
 }
 
-void Player::loadSynth(std::vector<std::string> candidates)
+void AudioWorker::loadSynth(std::vector<std::string> candidates)
 {
     {
         std::lock_guard lock(mutex_);
@@ -99,7 +101,7 @@ void Player::loadSynth(std::vector<std::string> candidates)
     cv_.notify_all();
 }
 
-void Player::freeSynth()
+void AudioWorker::freeSynth()
 {
     {
         std::lock_guard lock(mutex_);
@@ -111,7 +113,7 @@ void Player::freeSynth()
     cv_.notify_all();
 }
 
-std::string Player::awaitSynth()
+std::string AudioWorker::awaitSynth()
 {
     std::unique_lock lock(mutex_);
     cv_.wait(lock, [this] {
@@ -121,13 +123,13 @@ std::string Player::awaitSynth()
     return synthDone_ == synthAsked_ ? synthFont_ : std::string();
 }
 
-std::uint64_t Player::requests()
+std::uint64_t AudioWorker::requests()
 {
     std::lock_guard lock(mutex_);
     return requests_;
 }
 
-AudioOutputState Player::await(std::chrono::milliseconds limit)
+AudioOutputState AudioWorker::await(std::chrono::milliseconds limit)
 {
     std::unique_lock lock(mutex_);
     held_ = false;
@@ -136,43 +138,43 @@ AudioOutputState Player::await(std::chrono::milliseconds limit)
     return state_;
 }
 
-AudioOutputState Player::state()
+AudioOutputState AudioWorker::state()
 {
     std::lock_guard lock(mutex_);
     return state_;
 }
 
-AudioOutputFormat Player::format()
+AudioOutputFormat AudioWorker::format()
 {
     std::lock_guard lock(mutex_);
     return format_;
 }
 
-void Player::setDefaultSound(std::string path)
+void AudioWorker::setDefaultSound(std::string path)
 {
     std::lock_guard lock(mutex_);
     defaultSound_ = std::move(path);
 }
 
-void Player::setObserver(std::function<void(const std::string&)> observer)
+void AudioWorker::setObserver(std::function<void(const std::string&)> observer)
 {
     std::lock_guard lock(mutex_);
     observer_ = std::move(observer);
 }
 
-std::function<void(const std::string&)> Player::observer()
+std::function<void(const std::string&)> AudioWorker::observer()
 {
     std::lock_guard lock(mutex_);
     return observer_;
 }
 
-std::string Player::musicError()
+std::string AudioWorker::musicError()
 {
     std::lock_guard lock(musicMutex_);
     return musicError_;
 }
 
-const MusicModule* Player::loadMusic(const AudioModule* audio)
+const MusicModule* AudioWorker::loadMusic(const AudioModule* audio)
 {
     std::lock_guard lock(musicMutex_);
     if (const MusicModule* m = music())
@@ -192,13 +194,13 @@ const MusicModule* Player::loadMusic(const AudioModule* audio)
     return load.table;
 }
 
-void* Player::musicLibrary()
+void* AudioWorker::musicLibrary()
 {
     std::lock_guard lock(musicMutex_);
     return musicLibrary_;
 }
 
-void Player::forgetMusic(const AudioModule* audio)
+void AudioWorker::forgetMusic(const AudioModule* audio)
 {
     std::lock_guard lock(musicMutex_);
     musicModule_.store(nullptr, std::memory_order_release);
@@ -207,7 +209,7 @@ void Player::forgetMusic(const AudioModule* audio)
         audio->setMusic(nullptr);
 }
 
-void Player::startLocked()
+void AudioWorker::startLocked()
 {
     if (state_ != AudioOutputState::Closed)
         return;
@@ -219,11 +221,11 @@ void Player::startLocked()
     }
 }
 
-void Player::run()
+void AudioWorker::run()
 {
-    const AudioModule* audio = audioModule();
+    audio_ = audioModule();
     AudioOutputFormat format;
-    const bool opened = audio && audio->openOutput(&format);
+    const bool opened = audio_ && audio_->openOutput(&format);
     std::unique_lock lock(mutex_);
     if (!opened) {
         state_ = AudioOutputState::Unavailable;
@@ -237,123 +239,168 @@ void Player::run()
     format_ = format;
     state_ = AudioOutputState::Ready;
     cv_.notify_all();
-    // Each stream's device: open, and since when nothing has sounded in it.
-    struct Stream {
-        AudioStream kind;
-        bool open;
-        std::chrono::steady_clock::time_point quietSince;
-    };
-    Stream effects{AudioStream::Effects, true, std::chrono::steady_clock::now()};
-    Stream music{AudioStream::Music, false, {}};
-    bool lost = false;  // both closed because a device went away under the music
-    const auto asked = [this] { return stopping_ || pending_ || wake_ || synthJob_; };
-    // Opens a stream's device if it is closed; false if it cannot be opened.
-    const auto resume = [&](Stream& s) {
-        if (!s.open) {
-            lock.unlock();
-            s.open = audio->resumeOutput(s.kind);
-            lock.lock();
-        }
-        s.quietSince = std::chrono::steady_clock::now();
-        return s.open;
-    };
-    const auto publish = [&] { suspended_ = !effects.open && !music.open; };
+    devices_ = {};
+    devices_.effects.open = true;
+    devices_.effects.quietSince = nowLocked();
     for (;;) {
-        // With both devices closed the thread sleeps until asked for; else it looks now and
-        // then for quiet, for a lost device, or (lost) for a server come back.
-        if (lost)
-            cv_.wait_for(lock, kReconnectPeriod, asked);
-        else if (!effects.open && !music.open)
-            cv_.wait(lock, asked);
-        else
-            cv_.wait_for(lock, kQuietPoll, asked);
+        waitForWork(lock);
         if (stopping_)
             break;
         if (wake_) {
             wake_ = false;
-            lost = !resume(music) && lost;
+            devices_.lost = !resume(devices_.music, lock) && devices_.lost;
         }
-        if (pending_) {
-            const Request request = std::move(*pending_);
-            pending_.reset();
-            const std::string fallback = defaultSound_;
-            if (resume(effects)) {
-                // Connected again for the effect: the music waiting for a server goes on too.
-                lost = lost && !resume(music);
-                lock.unlock();
-                audio->playEffect(request.number, request.path, fallback);
-                lock.lock();
-                effects.quietSince = std::chrono::steady_clock::now();
-            }
-            publish();
-            continue;
-        }
-        if (synthJob_) {
-            // After the effect: the click that opens the music dialog is heard at once.
-            const SynthJob job = std::move(*synthJob_);
-            synthJob_.reset();
-            const std::uint64_t number = synthAsked_;
-            lock.unlock();
-            std::string font;
-            if (!job.load) {
-                if (const MusicModule* m = this->music())
-                    m->unloadSynth();
-            } else if (const MusicModule* m = loadMusic(audio)) {
-                font = m->loadSynth(job.candidates.empty() ? soundFontsWith(m->defaultSoundFont()) : job.candidates,
-                                    format.sampleRate);
-            }
-            lock.lock();
-            if (synthAsked_ == number) {
-                synthFont_ = std::move(font);
-                synthFor_ = job.candidates;
-                synthDone_ = number;
-            }
-            cv_.notify_all();
-            continue;
-        }
-        lock.unlock();
-        const MusicModule* tune = this->music();
-        const bool playing = tune && tune->playing();
-        lock.lock();
-        if (lost) {
-            // The music waits where it was for a server to come back; once stopped, it needs none.
-            lost = playing && !resume(music);
-            publish();
-            continue;
-        }
-        lock.unlock();
-        const bool gone = audio->outputLost();
-        if (gone) {
-            audio->suspendOutput(AudioStream::Effects);
-            audio->suspendOutput(AudioStream::Music);
-        }
-        lock.lock();
-        if (gone) {
-            effects.open = music.open = false;
-            lost = playing;
-            publish();
-            continue;
-        }
-        const auto now = std::chrono::steady_clock::now();
-        for (Stream* s : {&effects, &music}) {
-            if (!s->open) continue;
-            lock.unlock();
-            const bool busy = audio->outputBusy(s->kind);
-            lock.lock();
-            if (busy)
-                s->quietSince = now;
-            else if (now - s->quietSince >= quietBeforeSuspend_ && !asked()) {
-                // Asked for meanwhile: the next pass sees it and resumes.
-                lock.unlock();
-                audio->suspendOutput(s->kind);
-                lock.lock();
-                s->open = false;
-            }
-        }
-        publish();
+        if (pending_)
+            serveEffect(lock);
+        else if (synthJob_)
+            serveSynthJob(lock);  // after the effect: the click that opens the music dialog is heard at once
+        else
+            watchDevices(lock);
     }
     lock.unlock();
-    audio->closeOutput();
+    audio_->closeOutput();
+}
+
+// With both devices closed the thread sleeps until asked for; else it looks now and then for
+// quiet, for a lost device, or (lost) for a server come back.
+void AudioWorker::waitForWork(std::unique_lock<std::mutex>& lock)
+{
+    std::optional<std::chrono::milliseconds> period;
+    if (devices_.lost)
+        period = kReconnectPeriod;
+    else if (devices_.effects.open || devices_.music.open)
+        period = kQuietPoll;
+    const TimePoint until = period ? nowLocked() + *period : TimePoint::max();
+    while (!askedLocked() && !(period && nowLocked() >= until)) {
+        resting_ = true;
+        clockSeen_ = clockMoves_;
+        if (virtualNow_) {
+            cv_.notify_all();  // advanceClock waits for this
+            cv_.wait(lock);
+        } else if (period) {
+            cv_.wait_until(lock, until);
+        } else {
+            cv_.wait(lock);
+        }
+    }
+    resting_ = false;
+}
+
+void AudioWorker::serveEffect(std::unique_lock<std::mutex>& lock)
+{
+    const Request request = std::move(*pending_);
+    pending_.reset();
+    const std::string fallback = defaultSound_;
+    if (resume(devices_.effects, lock)) {
+        // Connected again for the effect: the music waiting for a server goes on too.
+        devices_.lost = devices_.lost && !resume(devices_.music, lock);
+        lock.unlock();
+        audio_->playEffect(request.number, request.path, fallback);
+        lock.lock();
+        devices_.effects.quietSince = nowLocked();
+    }
+    publishLocked();
+}
+
+void AudioWorker::serveSynthJob(std::unique_lock<std::mutex>& lock)
+{
+    const SynthJob job = std::move(*synthJob_);
+    synthJob_.reset();
+    const std::uint64_t number = synthAsked_;
+    const int rate = format_.sampleRate;
+    lock.unlock();
+    std::string font;
+    if (!job.load) {
+        if (const MusicModule* m = this->music())
+            m->unloadSynth();
+    } else if (const MusicModule* m = loadMusic(audio_)) {
+        font = m->loadSynth(job.candidates.empty() ? soundFontsWith(m->defaultSoundFont()) : job.candidates, rate);
+    }
+    lock.lock();
+    if (synthAsked_ == number) {
+        synthFont_ = std::move(font);
+        synthFor_ = job.candidates;
+        synthDone_ = number;
+    }
+    cv_.notify_all();
+}
+
+// Nothing asked for: a device lost, a server come back, or a device quiet long enough to close.
+void AudioWorker::watchDevices(std::unique_lock<std::mutex>& lock)
+{
+    lock.unlock();
+    const MusicModule* tune = this->music();
+    const bool playing = tune && tune->playing();
+    lock.lock();
+    if (devices_.lost) {
+        // The music waits where it was for a server to come back; once stopped, it needs none.
+        devices_.lost = playing && !resume(devices_.music, lock);
+        publishLocked();
+        return;
+    }
+    lock.unlock();
+    const bool gone = audio_->outputLost();
+    if (gone) {
+        audio_->suspendOutput(AudioStream::Effects);
+        audio_->suspendOutput(AudioStream::Music);
+    }
+    lock.lock();
+    if (gone) {
+        devices_.effects.open = devices_.music.open = false;
+        devices_.lost = playing;
+        publishLocked();
+        return;
+    }
+    const TimePoint now = nowLocked();
+    for (Stream* s : {&devices_.effects, &devices_.music}) {
+        if (!s->open) continue;
+        lock.unlock();
+        const bool busy = audio_->outputBusy(s->kind);
+        lock.lock();
+        if (busy)
+            s->quietSince = now;
+        else if (now - s->quietSince >= quietBeforeSuspend_ && !askedLocked()) {
+            // Asked for meanwhile: the next pass sees it and resumes.
+            lock.unlock();
+            audio_->suspendOutput(s->kind);
+            lock.lock();
+            s->open = false;
+        }
+    }
+    publishLocked();
+}
+
+bool AudioWorker::resume(Stream& s, std::unique_lock<std::mutex>& lock)
+{
+    if (!s.open) {
+        lock.unlock();
+        s.open = audio_->resumeOutput(s.kind);
+        lock.lock();
+    }
+    s.quietSince = nowLocked();
+    return s.open;
+}
+
+void AudioWorker::useVirtualClock(bool on)
+{
+    std::lock_guard lock(mutex_);
+    if (worker_.joinable())
+        throw std::logic_error("the audio worker's clock is chosen while the output is closed");
+    virtualNow_ = on ? std::optional(TimePoint{}) : std::nullopt;
+}
+
+bool AudioWorker::advanceClock(std::chrono::milliseconds by, std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(mutex_);
+    if (!virtualNow_)
+        throw std::logic_error("the audio worker's clock is not virtual");
+    *virtualNow_ += by;
+    const std::uint64_t move = ++clockMoves_;
+    cv_.notify_all();
+    return cv_.wait_for(lock, limit, [&] {
+        const bool running = state_ == AudioOutputState::Opening || state_ == AudioOutputState::Ready;
+        return !running || stopping_ || (resting_ && clockSeen_ == move);
+    });
 }
 
 } // namespace platform::audio

@@ -11,17 +11,13 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace platform::audio {
-
-// Where the sound font is looked for, in order: kLevelsSoundFont, FluidSynth's own default
-// setting (`fluidDefault`), then the system's General MIDI alternative.
-std::vector<std::string> soundFontsWith(std::string fluidDefault);
-
 
 // An open device wakes its thread for every buffer, silence included; after this long with
 // nothing sounding it is closed, and opened again (a few milliseconds) by the next sound.
@@ -31,9 +27,9 @@ constexpr auto kQuietPoll = std::chrono::milliseconds(250);
 // While the music plays on an output whose sound server went away: how often to try again.
 constexpr auto kReconnectPeriod = std::chrono::milliseconds(500);
 
-class Player {
+class AudioWorker {
 public:
-    ~Player() { close(); }
+    ~AudioWorker() { close(); }
 
     void open();
     void hold();
@@ -44,6 +40,12 @@ public:
     void wake();
     bool suspended();
     void setQuietBeforeSuspend(std::chrono::milliseconds quiet);
+    // The worker's clock: the steady clock, or a virtual one that moves only by advanceClock, as
+    // the timers' VirtualClock does (Timer.h). Chosen while the output is closed.
+    void useVirtualClock(bool on);
+    // Moves the virtual clock on, and returns once the worker has acted on the new time (one pass
+    // of its loop), at once when it has no thread; false if it took longer than `limit`.
+    bool advanceClock(std::chrono::milliseconds by, std::chrono::milliseconds limit);
 
     // The synthesizer is loaded and freed on the worker: the GUI thread never waits for it to be
     // freed, and waits to load it only for what the worker has not done yet.
@@ -73,6 +75,7 @@ public:
     void forgetMusic(const AudioModule* audio);
 
 private:
+    using TimePoint = std::chrono::steady_clock::time_point;
     struct Request {
         std::uint64_t number;
         std::string path;
@@ -81,10 +84,36 @@ private:
         bool load;
         std::vector<std::string> candidates;
     };
+    // Each stream's device: open, and since when nothing has sounded in it.
+    struct Stream {
+        AudioStream kind;
+        bool open;
+        TimePoint quietSince;
+    };
+    // What the worker's thread alone keeps of the devices while it runs.
+    struct Devices {
+        Stream effects{AudioStream::Effects, false, {}};
+        Stream music{AudioStream::Music, false, {}};
+        bool lost = false;  // both closed because a device went away under the music
+    };
+
     bool synthIdleLocked() const { return !synthJob_ && synthDone_ == synthAsked_; }
+    bool askedLocked() const { return stopping_ || pending_ || wake_ || synthJob_; }
+    TimePoint nowLocked() const { return virtualNow_ ? *virtualNow_ : std::chrono::steady_clock::now(); }
 
     void startLocked();
+
+    // The worker's thread: opens the output, then serves what it is asked for until closed. Each
+    // step is called with `lock` held, and lets go of it around the module's calls.
     void run();
+    void waitForWork(std::unique_lock<std::mutex>& lock);
+    void serveEffect(std::unique_lock<std::mutex>& lock);
+    void serveSynthJob(std::unique_lock<std::mutex>& lock);
+    void watchDevices(std::unique_lock<std::mutex>& lock);
+    // Opens a stream's device if it is closed; false if it cannot be opened.
+    bool resume(Stream& s, std::unique_lock<std::mutex>& lock);
+    void publishLocked() { suspended_ = !devices_.effects.open && !devices_.music.open; }
+
     bool held_ = false;
     std::mutex mutex_;
     std::condition_variable cv_;
@@ -108,17 +137,18 @@ private:
     std::uint64_t requests_ = 0;
     std::string defaultSound_ = kSystemDefaultSound;
     std::function<void(const std::string&)> observer_;
+    // The worker's thread alone, while it runs.
+    const AudioModule* audio_ = nullptr;
+    Devices devices_;
+    // The virtual clock, when a test has chosen it; how often it was moved, and the move the
+    // worker last saw as it went to rest (resting_).
+    std::optional<TimePoint> virtualNow_;
+    std::uint64_t clockMoves_ = 0;
+    std::uint64_t clockSeen_ = 0;
+    bool resting_ = false;
 };
 
-// The one player, closed by its destructor at exit if nobody did before.
-Player& player();
-
-// The sound fonts tests choose instead of the player's own (none: soundFontsWith's), and the one
-// the player uses ("" before the first Open).
-struct SoundFontChoice {
-    std::vector<std::string> candidates;
-    std::string inUse;
-};
-SoundFontChoice& soundFontChoice();
+// The one worker, closed by its destructor at exit if nobody did before.
+AudioWorker& worker();
 
 } // namespace platform::audio

@@ -5,6 +5,7 @@
 #include "platform/formats/MidiFile.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/AudioWorker.h"
+#include "platform/audio/SoundFonts.h"
 
 #include <chrono>
 #include <cmath>
@@ -41,7 +42,7 @@ void awaitOutput()
 // The music's module, loaded by the last Open or Prepare: there for as long as a track is open.
 const MusicModule& music()
 {
-    const MusicModule* m = audio::player().music();
+    const MusicModule* m = audio::worker().music();
     if (!m) throw EMCIDeviceError(kNoDeviceOpenText);
     return *m;
 }
@@ -76,7 +77,7 @@ void TMediaPlayer::Open()
     const int rate = audioOutputFormat().sampleRate;
     fonts_ = audio::soundFontChoice().candidates;
     if (!loadSynth()) {
-        const std::string why = audio::player().musicError();
+        const std::string why = audio::worker().musicError();
         throw EMCIDeviceError(why.empty() ? "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)"
                                           : "The music cannot be played: " + why);
     }
@@ -90,7 +91,7 @@ void TMediaPlayer::Open()
 void TMediaPlayer::Close()
 {
     if (!song_) return;
-    if (const MusicModule* m = audio::player().music()) m->setTrack(nullptr);
+    if (const MusicModule* m = audio::worker().music()) m->setTrack(nullptr);
     song_.reset();
     freeMusicSynth();
     changed();
@@ -104,7 +105,7 @@ void TMediaPlayer::Prepare()
 
 void TMediaPlayer::Unprepare()
 {
-    const MusicModule* m = audio::player().music();
+    const MusicModule* m = audio::worker().music();
     if (!m || !m->playing()) freeMusicSynth();
 }
 

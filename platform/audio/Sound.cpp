@@ -1,4 +1,4 @@
-// The effect player. sndPlaySound hands the path to one worker thread that owns
+// The effect player. sndPlaySound hands the path to the audio worker, the one thread that owns
 // the audio output, so the GUI thread never waits for a device or a file.
 #include "platform/audio/Sound.h"
 
@@ -6,33 +6,33 @@
 
 namespace platform {
 
-using audio::Player;
-using audio::player;
+using audio::AudioWorker;
+using audio::worker;
 
-Player& audio::player()
+AudioWorker& audio::worker()
 {
-    static Player instance;
+    static AudioWorker instance;
     return instance;
 }
 
-void openAudioOutput() { player().open(); }
-void holdAudioOutput() { player().hold(); }
-void closeAudioOutput() { player().close(); }
-void keepAudioOutputAwake() { player().wake(); }
-void loadMusicSynth(std::vector<std::string> candidates) { player().loadSynth(std::move(candidates)); }
-std::string awaitMusicSynth() { return player().awaitSynth(); }
-void freeMusicSynth() { player().freeSynth(); }
-AudioOutputState audioOutputState() { return player().state(); }
+void openAudioOutput() { worker().open(); }
+void holdAudioOutput() { worker().hold(); }
+void closeAudioOutput() { worker().close(); }
+void keepAudioOutputAwake() { worker().wake(); }
+void loadMusicSynth(std::vector<std::string> candidates) { worker().loadSynth(std::move(candidates)); }
+std::string awaitMusicSynth() { return worker().awaitSynth(); }
+void freeMusicSynth() { worker().freeSynth(); }
+AudioOutputState audioOutputState() { return worker().state(); }
 bool audioOutputReady() { return audioOutputState() == AudioOutputState::Ready; }
-AudioOutputFormat audioOutputFormat() { return player().format(); }
-void setDefaultSoundPath(std::string path) { player().setDefaultSound(std::move(path)); }
-AudioOutputState awaitAudioOutput(std::chrono::milliseconds limit) { return player().await(limit); }
+AudioOutputFormat audioOutputFormat() { return worker().format(); }
+void setDefaultSoundPath(std::string path) { worker().setDefaultSound(std::move(path)); }
+AudioOutputState awaitAudioOutput(std::chrono::milliseconds limit) { return worker().await(limit); }
 
 void sndPlaySound(const std::string& path)
 {
-    if (const auto observer = player().observer())
+    if (const auto observer = worker().observer())
         observer(path);
-    player().request(path);
+    worker().request(path);
 }
 
 } // namespace platform

@@ -240,12 +240,14 @@ TEST_F(MusicPlayer, EveryOperationButOpenNeedsAnOpenTrack)
 }
 
 // Music and effects on one real output: SDL's disk driver, which takes its
-// buffers at the pace of a device. The music is not held here.
+// buffers at the pace of a device. The music is not held here; the worker's own
+// time (the quiet before a device closes) is virtual and moved by the tests.
 class MusicOnTheOutput : public ::testing::Test {
 protected:
     void SetUp() override
     {
         closeAudioOutput();
+        useVirtualAudioClock(true);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", dir.file("output.raw").c_str(), 1);
         ASSERT_EQ(awaitAudioOutput(std::chrono::seconds(5)), AudioOutputState::Ready);
@@ -254,10 +256,11 @@ protected:
     {
         player.Close();
         closeAudioOutput();
+        useVirtualAudioClock(false);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         unsetenv("SDL_DISKAUDIOFILE");
     }
-    // The audio thread works in real time: a bounded wait.
+    // The device's thread works in real time: a bounded wait.
     static bool waitFor(const std::function<bool()>& done)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -308,11 +311,13 @@ TEST_F(MusicOnTheOutput, KeepsTheDeviceOpenWhilePlayingAndWakesItToPlayAgain)
     player.Open();
     player.Play();
     ASSERT_TRUE(waitFor([] { return musicFramesHeard() > kRate / 5; })) << "no music reached the output";
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(advanceAudioClock(std::chrono::milliseconds(250)));
     EXPECT_FALSE(audioOutputSuspended()) << "the device closed under a playing tune";
 
     player.Stop();
-    EXPECT_TRUE(waitFor([] { return audioOutputSuspended(); })) << "the device stayed open after the music stopped";
+    // The notes ring out on the device's thread, in real time, while the worker's clock moves on.
+    EXPECT_TRUE(waitFor([] { return advanceAudioClock(std::chrono::milliseconds(250)) && audioOutputSuspended(); }))
+        << "the device stayed open after the music stopped";
     const int stoppedAt = player.Position();
 
     player.Play();

@@ -1,6 +1,7 @@
 // The effect player on SDL's silent drivers, which consume samples in real
 // time. Wave files are made here; what reaches the output is read back from
-// the player's record of its recent effects.
+// the player's record of its recent effects. The worker's own time (the quiet
+// before a device closes) is virtual and moved by the tests.
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
@@ -38,7 +39,7 @@ std::string writeTone(const std::string& path, double hertz, int frames)
     return testfiles::writeToneWav(path, hertz, frames);
 }
 
-// Polls until `done` holds; the audio thread works in real time.
+// Polls until `done` holds; the device's thread works in real time.
 bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -104,6 +105,7 @@ protected:
         default_ = writeTone(dir_.file("default.wav"), 660, kDefaultFrames);
         setDefaultSoundPath(default_);
         closeAudioOutput(); // a fresh output for every test
+        useVirtualAudioClock(true);
         openAudioOutput();
         ASSERT_TRUE(waitFor([] { return audioOutputState() != AudioOutputState::Opening; }));
         ASSERT_EQ(audioOutputState(), AudioOutputState::Ready) << "SDL_AUDIODRIVER=" << std::getenv("SDL_AUDIODRIVER");
@@ -112,6 +114,7 @@ protected:
     void TearDown() override
     {
         closeAudioOutput();
+        useVirtualAudioClock(false);
         setDefaultSoundPath(kSystemDefaultSound);
         setEffectObserver(nullptr);
     }
@@ -275,11 +278,13 @@ protected:
         useTestDriver();
         driver_ = std::getenv("SDL_AUDIODRIVER");
         closeAudioOutput();
+        useVirtualAudioClock(true);
         setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
     }
     void TearDown() override
     {
         closeAudioOutput();
+        useVirtualAudioClock(false);
         setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
         setEffectObserver(nullptr);
     }
@@ -400,15 +405,24 @@ TEST_F(SoundEffects, ALongFilePlaysAtMostHalfAMinute)
 // silence, and the next sound opens it again and is heard whole.
 class QuietOutput : public SoundEffects {
 protected:
+    static constexpr auto kQuiet = 50ms;
     void SetUp() override
     {
         SoundEffects::SetUp();
-        setQuietBeforeSuspend(50ms);
+        setQuietBeforeSuspend(kQuiet);
     }
     void TearDown() override
     {
         setQuietBeforeSuspend(2000ms);
         SoundEffects::TearDown();
+    }
+    // Whether the device is closed once the worker's clock has moved on by `time` with nothing
+    // asked for, a quarter of a second at a time, as the worker looks.
+    static bool suspendedAfter(std::chrono::milliseconds time)
+    {
+        for (auto moved = 0ms; moved < time; moved += 250ms)
+            EXPECT_TRUE(advanceAudioClock(250ms)) << "the worker did not look at the time";
+        return audioOutputSuspended();
     }
 };
 
@@ -416,29 +430,29 @@ TEST_F(QuietOutput, ClosesTheDeviceOnceQuietAndTheNextEffectPlaysWhole)
 {
     const EffectPlayback first = playToEnd(short_);
     EXPECT_EQ(first.framesMixed, first.frames);
-    ASSERT_TRUE(waitFor([] { return audioOutputSuspended(); }, 5s));
+    EXPECT_FALSE(audioOutputSuspended()) << "closed before the worker's clock moved";
+    EXPECT_TRUE(suspendedAfter(kQuiet));
     EXPECT_EQ(audioOutputState(), AudioOutputState::Ready);  // still there for the program
 
     const EffectPlayback second = playToEnd(short_);
     EXPECT_EQ(second.played, short_);
     EXPECT_EQ(second.framesMixed, second.frames);
     EXPECT_TRUE(second.firstSound);
-    ASSERT_TRUE(waitFor([] { return audioOutputSuspended(); }, 5s));
+    EXPECT_TRUE(suspendedAfter(kQuiet));
 }
 
 TEST_F(QuietOutput, ASoundingEffectKeepsTheDeviceOpen)
 {
     const std::uint64_t request = play(long_);
     ASSERT_TRUE(waitFor([&] { return heard(request); }));
-    std::this_thread::sleep_for(300ms);  // six times the quiet the test allows, within the tone
-    EXPECT_FALSE(audioOutputSuspended());
+    EXPECT_FALSE(suspendedAfter(2000ms));  // forty times the quiet the test allows, within the tone
     EXPECT_FALSE(stopped(request));
 }
 
 TEST_F(QuietOutput, NewestWinsAcrossAClosedDevice)
 {
     playToEnd(short_);
-    ASSERT_TRUE(waitFor([] { return audioOutputSuspended(); }, 5s));
+    ASSERT_TRUE(suspendedAfter(kQuiet));
     for (int i = 0; i < 10; ++i)
         sndPlaySound(long_);
     const EffectPlayback last = playToEnd(short_);

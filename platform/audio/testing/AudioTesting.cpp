@@ -3,6 +3,7 @@
 
 #include "platform/audio/AudioWorker.h"
 #include "platform/audio/MediaPlayer.h"
+#include "platform/audio/SoundFonts.h"
 
 namespace platform {
 namespace {
@@ -34,8 +35,8 @@ std::string& musicFile()
 // The music's operations for tests, loading its module as a tune would if it is not yet.
 const MusicTestModule* musicTests()
 {
-    if (!audio::player().music() && audioModule()) audio::player().loadMusic(audioModule());
-    void* library = audio::player().musicLibrary();
+    if (!audio::worker().music() && audioModule()) audio::worker().loadMusic(audioModule());
+    void* library = audio::worker().musicLibrary();
     return library ? moduleTable<MusicTestModule>(library, kMusicTestEntry) : nullptr;
 }
 
@@ -54,13 +55,15 @@ const char* musicModuleFile()
 void useMusicModuleFile(std::string file)
 {
     musicFile() = file.empty() ? kMusicTestModuleFile : std::move(file);
-    audio::player().forgetMusic(audioModule());
+    audio::worker().forgetMusic(audioModule());
 }
 
-bool audioOutputSuspended() { return audio::player().suspended(); }
-void setQuietBeforeSuspend(std::chrono::milliseconds quiet) { audio::player().setQuietBeforeSuspend(quiet); }
-void setEffectObserver(std::function<void(const std::string&)> observer) { audio::player().setObserver(std::move(observer)); }
-std::uint64_t effectRequests() { return audio::player().requests(); }
+bool audioOutputSuspended() { return audio::worker().suspended(); }
+void setQuietBeforeSuspend(std::chrono::milliseconds quiet) { audio::worker().setQuietBeforeSuspend(quiet); }
+void useVirtualAudioClock(bool on) { audio::worker().useVirtualClock(on); }
+bool advanceAudioClock(std::chrono::milliseconds by) { return audio::worker().advanceClock(by, std::chrono::seconds(10)); }
+void setEffectObserver(std::function<void(const std::string&)> observer) { audio::worker().setObserver(std::move(observer)); }
+std::uint64_t effectRequests() { return audio::worker().requests(); }
 
 std::vector<EffectPlayback> recentEffects()
 {
@@ -71,7 +74,7 @@ std::vector<EffectPlayback> recentEffects()
 void setSoundFontCandidates(std::vector<std::string> paths)
 {
     audio::soundFontChoice() = {std::move(paths), {}};
-    if (const MusicModule* music = audio::player().music()) music->unloadSynth();
+    if (const MusicModule* music = audio::worker().music()) music->unloadSynth();
     freeMusicSynth();
     awaitMusicSynth();
 }
@@ -106,7 +109,7 @@ std::uint64_t musicFramesOut()
 
 std::uint64_t musicFramesHeard()
 {
-    const MusicModule* music = audio::player().music();
+    const MusicModule* music = audio::worker().music();
     return music ? music->musicFramesHeard() : 0;
 }
 

@@ -18,6 +18,13 @@ namespace platform {
 bool audioOutputSuspended();
 // How long the output must be quiet before its device closes (2 s unless changed).
 void setQuietBeforeSuspend(std::chrono::milliseconds quiet);
+// The audio worker's clock, which times the quiet before a device closes and the tries of an
+// output again: from now on virtual, moving only by advanceAudioClock, or the steady clock again.
+// Only while the output is closed.
+void useVirtualAudioClock(bool on);
+// Moves the worker's virtual clock on, and returns once the worker has acted on the new time;
+// false if its thread took more than 10 s to.
+bool advanceAudioClock(std::chrono::milliseconds by);
 // Called on the caller's thread with every path given to sndPlaySound, before
 // anything else happens; null removes it.
 void setEffectObserver(std::function<void(const std::string&)> observer);
