@@ -6,6 +6,7 @@
 #include "dialogs/Unit6.h"
 #include "platform/controls/Application.h"
 #include "platform/services/ExitDeadline.h"
+#include "platform/audio/HeapPolicy.h"
 #include "platform/audio/Sound.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
@@ -36,13 +37,15 @@ void CreateHiddenForms()
 
 int Project1(int argc, char** argv)
 {
+    // Before the toolkit starts a thread.
+    useAudioHeapPolicy();
     auto app = std::make_unique<TApplication>(argc, argv);
     // The start sound is asked for at once; the output opens as soon as the splash is on screen.
     holdAudioOutput();
     Application->Initialize();
     CreateSplash();
     // The hidden windows are built while the splash is already on screen, long before its timer.
-    const int rc = Application->Run(CreateHiddenForms);
+    const int rc = Application->Run(CreateHiddenForms, openAudioOutput);
     // Ending now: no thread, whatever it waits for, keeps the program alive past the grace.
     const ExitDeadline deadline(kShutdownGrace, rc);
     // The application takes its windows with it, last first, and then the toolkit.

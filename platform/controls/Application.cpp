@@ -4,7 +4,6 @@
 #include "platform/drawing/ClassicLook.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Guard.h"
-#include "platform/audio/Sound.h"
 #include "platform/controls/Timer.h"
 
 #include "platform/drawing/Font.h"
@@ -25,7 +24,6 @@
 #include <utility>
 #include <vector>
 
-#include <malloc.h>
 #include <unistd.h>
 
 namespace platform {
@@ -33,8 +31,6 @@ namespace platform {
 TApplication* Application = nullptr;
 
 namespace {
-// glibc's own starting limit, held fixed.
-constexpr int kOwnPagesFrom = 128 * 1024;
 std::function<void(const std::string&, const std::string&)> errorHook;
 
 // Qt's warnings speak to developers ("XDG_RUNTIME_DIR not set", no accessibility
@@ -162,15 +158,6 @@ std::string noDisplayMessage(const std::string& program, const char* qtPlatform,
 
 TApplication::TApplication(int& argc, char** argv)
 {
-    // One heap for every thread, set before any thread starts: the synthesizer, loaded and freed
-    // on the audio thread, is some 41,000 small blocks, and only the main heap gives all of their
-    // pages back to the system once they are freed. Our threads allocate little while they run.
-    mallopt(M_ARENA_MAX, 1);
-    // Blocks from this size up (device faces, decoded effects, the sound font's samples) get pages
-    // of their own, given back the moment they are freed. Left to itself glibc raises the limit to
-    // the largest block freed so far, and the next face or effect then lands in the heap, where the
-    // hole it leaves when freed stays resident.
-    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
     watchToolkitMessages();
     if (!QCoreApplication::instance()) {
         const std::string platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
@@ -292,13 +279,12 @@ void TApplication::ShowMainForm(std::function<void()> whenShown)
     mainForm_->afterFirstPaint(once);
 }
 
-int TApplication::Run(std::function<void()> whenShown)
+int TApplication::Run(std::function<void()> whenShown, std::function<void()> whenRunning)
 {
     if (terminated_ || !mainForm_) return 0;
     watchTerminateSignals(mainForm_);
     ShowMainForm(std::move(whenShown));
-    // Once the loop has sent the window to the screen.
-    QTimer::singleShot(0, [] { openAudioOutput(); });
+    if (whenRunning) QTimer::singleShot(0, [step = std::move(whenRunning)] { runGuarded(step); });
     return QApplication::exec();
 }
 

@@ -38,8 +38,9 @@ public:
     }
     // Shows the main window and runs the message loop until the main window closes. `whenShown`
     // runs once, from the loop, when the main window has first been painted, or kFirstPaintWaitMs
-    // after it was shown if no paint has come by then.
-    int Run(std::function<void()> whenShown = {});
+    // after it was shown if no paint has come by then. `whenRunning` runs once as soon as the loop
+    // has sent the main window to the screen.
+    int Run(std::function<void()> whenShown = {}, std::function<void()> whenRunning = {});
     // Run without the loop, for tests: shows the main window and arranges for `whenShown`.
     void ShowMainForm(std::function<void()> whenShown = {});
     // Ends the loop once the current handler has returned.

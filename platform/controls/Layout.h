@@ -11,7 +11,6 @@
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
-#include "platform/audio/MediaPlayer.h"
 #include "platform/core/Object.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioGroup.h"
@@ -233,9 +232,13 @@ template <class R> auto create(Kind<TTimer>, const R& r, TWinControl*)
     t->setEnabled(r.enabled);
     return t;
 }
-template <class R> auto create(Kind<TMediaPlayer>, const R& r, TWinControl*)
+// A component that is no control and has no settings of its own (the media player): made from the
+// row's name alone, so that a kind of a layer above this one needs nothing here.
+template <class T, class R>
+    requires(std::is_base_of_v<TObject, T> && !std::is_base_of_v<TControl, T> && std::is_constructible_v<T, std::string>)
+auto create(Kind<T>, const R& r, TWinControl*)
 {
-    return std::make_unique<TMediaPlayer>(r.name);
+    return std::make_unique<T>(r.name);
 }
 
 // What every kind that has the setting takes from its row as soon as it is made.
