@@ -47,6 +47,18 @@ const MusicModule& music()
     return *m;
 }
 
+// Why no sound font loaded: the music's module missing, a font there but damaged or unreadable
+// (the first candidate that was there), or none installed at all.
+std::string noSoundFontText()
+{
+    const std::string why = audio::worker().musicError();
+    if (!why.empty()) return "The music cannot be played: " + why;
+    const MusicModule* m = audio::worker().music();
+    const SoundFontProblem problem = m ? m->soundFontProblem() : SoundFontProblem{};
+    if (problem.path.empty()) return "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)";
+    return "The sound font " + problem.path + (problem.damaged ? " is damaged" : " cannot be read");
+}
+
 } // namespace
 
 audio::SoundFontChoice& audio::soundFontChoice()
@@ -76,11 +88,7 @@ void TMediaPlayer::Open()
     awaitOutput();
     const int rate = audioOutputFormat().sampleRate;
     fonts_ = audio::soundFontChoice().candidates;
-    if (!loadSynth()) {
-        const std::string why = audio::worker().musicError();
-        throw EMCIDeviceError(why.empty() ? "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)"
-                                          : "The music cannot be played: " + why);
-    }
+    if (!loadSynth()) throw EMCIDeviceError(noSoundFontText());
     timeMidi(*song, rate);
     song->gain = std::pow(10.0, levelDb_ / 20);
     music().setTrack(song);

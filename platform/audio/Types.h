@@ -39,4 +39,11 @@ struct EffectPlayback {
     std::optional<std::chrono::steady_clock::time_point> firstSound;
 };
 
+// Why the last load of the synthesizer found no sound font to play: the first candidate that was
+// there but would not do. An empty path: none was there at all.
+struct SoundFontProblem {
+    std::string path;
+    bool damaged = false;  // read, but not a sound font that plays; else it could not be read
+};
+
 } // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/audio/testing/AudioTesting.h"
 
 #include "support/CostlyTunes.h"
+#include "support/SoundFonts.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -143,33 +142,6 @@ INSTANTIATE_TEST_SUITE_P(Tunes, SamplesAtOpen,
 
 // --- A font that keeps fewer silent points after its samples than the format asks for ---
 
-void put16(Bytes& b, std::uint32_t v) { b.insert(b.end(), {std::uint8_t(v), std::uint8_t(v >> 8)}); }
-void put16s(Bytes& b, std::initializer_list<std::uint32_t> values)
-{
-    for (std::uint32_t v : values) put16(b, v);
-}
-void put32le(Bytes& b, std::uint32_t v) { put16s(b, {v & 0xFFFF, v >> 16}); }
-void putName(Bytes& b, const char* name, std::size_t size)
-{
-    const std::size_t at = b.size();
-    b.resize(at + size);
-    std::memcpy(b.data() + at, name, std::min(size, std::strlen(name)));
-}
-Bytes chunk(const char* id, const Bytes& body)
-{
-    Bytes b(id, id + 4);
-    put32le(b, std::uint32_t(body.size()));
-    b.insert(b.end(), body.begin(), body.end());
-    if (body.size() % 2) b.push_back(0);
-    return b;
-}
-Bytes list(const char* type, const std::vector<Bytes>& chunks)
-{
-    Bytes body(type, type + 4);
-    for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
-    return chunk("LIST", body);
-}
-
 constexpr std::uint32_t kQuietPoints = 2000;  // the one preset's sample, soft, not looped
 constexpr std::int16_t kQuietLevel = 300;
 constexpr std::uint32_t kGap = 8;             // silent points after it, of the format's 46
@@ -179,43 +151,7 @@ constexpr std::uint32_t kLoudPoints = 400;    // the next sample, at full scale
 // the loud sample follows it after only kGap silent points.
 Bytes shortPaddedFont()
 {
-    Bytes points;
-    const auto add = [&](std::uint32_t n, std::int16_t v) {
-        for (std::uint32_t i = 0; i < n; ++i) put16(points, std::uint16_t(v));
-    };
-    add(kQuietPoints, kQuietLevel);
-    add(kGap, 0);
-    add(kLoudPoints, 32767);
-    add(46, 0);
-    Bytes ifil, phdr, pbag, pgen, inst, ibag, igen, shdr;
-    put16s(ifil, {2, 1});
-    putName(phdr, "soft", 20), put16s(phdr, {0, 0, 0, 0, 0, 0, 0, 0, 0});
-    putName(phdr, "EOP", 20), put16s(phdr, {0, 0, 1, 0, 0, 0, 0, 0, 0});
-    put16s(pbag, {0, 0, 1, 0});
-    put16s(pgen, {41, 0, 0, 0});  // instrument 0
-    putName(inst, "soft", 20), put16s(inst, {0});
-    putName(inst, "EOI", 20), put16s(inst, {1});
-    put16s(ibag, {0, 0, 1, 0});
-    put16s(igen, {53, 0, 0, 0});  // sample 0
-    const auto sample = [&](const char* name, std::uint32_t start, std::uint32_t end) {
-        putName(shdr, name, 20);
-        for (std::uint32_t v : {start, end, start + 8, end - 8, 44100u}) put32le(shdr, v);
-        shdr.insert(shdr.end(), {60, 0});
-        put16s(shdr, {0, 1});  // mono
-    };
-    sample("soft", 0, kQuietPoints);
-    sample("loud", kQuietPoints + kGap, kQuietPoints + kGap + kLoudPoints);
-    putName(shdr, "EOS", 46);
-    const Bytes noMods(10, 0);
-    Bytes body = {'s', 'f', 'b', 'k'};
-    for (const Bytes& part : {list("INFO", {chunk("ifil", ifil), chunk("isng", Bytes{'E', 'M', 'U', '8', '0', '0', '0', 0}),
-                                            chunk("INAM", Bytes{'t', 0})}),
-                              list("sdta", {chunk("smpl", points)}),
-                              list("pdta", {chunk("phdr", phdr), chunk("pbag", pbag), chunk("pmod", noMods), chunk("pgen", pgen),
-                                            chunk("inst", inst), chunk("ibag", ibag), chunk("imod", noMods), chunk("igen", igen),
-                                            chunk("shdr", shdr)})})
-        body.insert(body.end(), part.begin(), part.end());
-    return chunk("RIFF", body);
+    return soundfonts::join(soundfonts::parts({kQuietPoints, kLoudPoints}, {kQuietLevel, 32767}, {kGap, 46}));
 }
 
 // The soft sample's end is followed by silence, not by the first points of the loud one.

@@ -10,6 +10,7 @@
 
 #include "support/CostlyTunes.h"
 #include "support/ProgramFixture.h"
+#include "support/SoundFonts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <ostream>
 
@@ -514,6 +516,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "sons/music3.mid is a damaged MIDI file", true},
         Failure{"no_sound_font", [](MusicFailure& t) { setSoundFontCandidates({t.scratchFile("none.sf2")}); },
                 "No General MIDI sound font", false},
+        Failure{"damaged_sound_font",
+                [](MusicFailure& t) {
+                    soundfonts::Bytes cut = soundfonts::toneFont();
+                    cut.resize(cut.size() / 2);
+                    std::ofstream(t.scratchFile("cut.sf2"), std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), std::streamsize(cut.size()));
+                    setSoundFontCandidates({t.scratchFile("cut.sf2")});
+                },
+                "cut.sf2 is damaged", false},
         Failure{"no_audio_device",
                 [](MusicFailure&) {
                     closeAudioOutput();

@@ -20,6 +20,7 @@
 // Each buffer has a budget of event work (kMusicEventWorkPerBuffer): what is due
 // beyond it waits for the next buffer, and the song waits with it. A costly tune
 // sounds late; no buffer costs more than its budget and the synthesizer's voices.
+#include "platform/audio/module/FontCheck.h"
 #include "platform/audio/module/FontSamples.h"
 #include "platform/audio/module/Module.h"
 
@@ -29,7 +30,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <filesystem>
+#include <cmath>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -119,6 +120,7 @@ struct State {
     std::atomic<std::uint64_t> framesOut{0};
     std::atomic<std::uint64_t> framesHeard{0};
     MusicStats stats;
+    SoundFontProblem fontProblem;  // of the last load that found no font
 };
 State& st = *new State;
 Mailbox& mail = *new Mailbox;
@@ -425,6 +427,43 @@ std::string defaultSoundFont()
     return path;
 }
 
+namespace {
+
+// A font whose tables hold together can still play nothing (generators that silence every zone):
+// its first preset, mostly the piano, must sound a note. Its samples load for the note and are
+// freed with the reset, unless a track pins them.
+constexpr int kProbeFrames = 512;
+constexpr int kProbeBuffers = 8;
+constexpr float kProbeHeard = 1e-3f;  // -60 dBFS
+
+bool soundsANote(fluid_synth_t* s, int fontId)
+{
+    fluid_sfont_t* font = fluid_synth_get_sfont_by_id(s, fontId);
+    if (!font) return false;
+    fluid_sfont_iteration_start(font);
+    fluid_preset_t* preset = fluid_sfont_iteration_next(font);
+    if (!preset) return false;
+    float peak = 0;
+    if (fluid_synth_program_select(s, 0, fontId, fluid_preset_get_banknum(preset), fluid_preset_get_num(preset)) == FLUID_OK &&
+        fluid_synth_noteon(s, 0, 60, 100) == FLUID_OK) {
+        float left[kProbeFrames], right[kProbeFrames];
+        for (int i = 0; i < kProbeBuffers && peak < kProbeHeard; ++i) {
+            if (fluid_synth_write_float(s, kProbeFrames, left, 0, 1, right, 0, 1) != FLUID_OK) break;
+            for (int f = 0; f < kProbeFrames; ++f) peak = std::max({peak, std::abs(left[f]), std::abs(right[f])});
+        }
+    }
+    fluid_synth_system_reset(s);
+    return peak >= kProbeHeard;
+}
+
+} // namespace
+
+SoundFontProblem soundFontProblem()
+{
+    std::lock_guard lock(st.mutex);
+    return st.fontProblem;
+}
+
 std::string loadSynth(const std::vector<std::string>& candidates, int rate)
 {
     {
@@ -444,15 +483,35 @@ std::string loadSynth(const std::vector<std::string>& candidates, int rate)
     if (!made->synth) return {};
     // Tried before FluidSynth's own, which the synthesizer frees with it.
     if (fluid_sfloader_t* loader = newFontSamplesLoader(made->settings)) fluid_synth_add_sfloader(made->synth, loader);
+    SoundFontProblem problem;
+    const auto refuse = [&](const std::string& path, bool damaged) {
+        if (problem.path.empty()) problem = {path, damaged};
+    };
     for (const std::string& path : candidates) {
-        std::error_code ec;
-        if (path.empty() || !std::filesystem::is_regular_file(path, ec)) continue;
-        if (fluid_synth_sfload(made->synth, path.c_str(), 1) != FLUID_FAILED) {
+        if (path.empty()) continue;
+        // Checked first: FluidSynth loads fonts that play silence, and passes a file it cannot
+        // parse to loaders that print on the terminal.
+        const FontVerdict verdict = checkSoundFont(path);
+        if (verdict != FontVerdict::Usable) {
+            if (verdict != FontVerdict::Missing) refuse(path, verdict == FontVerdict::Damaged);
+            continue;
+        }
+        const int id = fluid_synth_sfload(made->synth, path.c_str(), 1);
+        if (id == FLUID_FAILED) {
+            refuse(path, true);
+        } else if (!soundsANote(made->synth, id)) {
+            fluid_synth_sfunload(made->synth, id, 1);
+            refuse(path, true);
+        } else {
             made->font = path;
             break;
         }
     }
-    if (made->font.empty()) return {};
+    if (made->font.empty()) {
+        std::lock_guard lock(st.mutex);
+        st.fontProblem = std::move(problem);
+        return {};
+    }
     made->rate = rate;
     pinPresets(*made, openTrack());
     std::unique_ptr<Synth> old;
