@@ -200,7 +200,9 @@ TEST(PixelFont, DrawsEveryLetterOfTheTranslations)
             const QImage glyph = glyphOf(*font, c);
             ASSERT_FALSE(glyph.isNull()) << "no glyph of its own";
             EXPECT_TRUE(anyInk(glyph)) << "an empty glyph";
-            if (const QString bare = bareLetter(c); !bare.isEmpty()) EXPECT_NE(glyph, glyphOf(*font, bare[0])) << "drawn without its mark";
+            if (const QString bare = bareLetter(c); !bare.isEmpty()) {
+                EXPECT_NE(glyph, glyphOf(*font, bare[0])) << "drawn without its mark";
+            }
         }
     }
 }
