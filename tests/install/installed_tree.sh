@@ -38,7 +38,16 @@ audio_module="$(dirname "$program")/libtalvero_audio.so"
 for n in $(seq -w 1 150); do expect_file "share/talvero/figuras/$n.jpg"; done
 for f in inicio bleep bleep1 bleep2 pikachu; do expect_file "share/talvero/sons/$f.wav"; done
 for t in 1 2 3 4; do expect_file "share/talvero/sons/music$t.mid"; done
-expect_file share/talvero/readme.txt
+# The read-me in each language: UTF-8 with Unix line ends as the Portuguese one, naming the same files and folders.
+readmes=(readme.txt readme-en.txt readme-es.txt)
+names_in() { grep -oE '[a-z]+/|[0-9]{3}\.[a-z]{3}' "$1" | sort -u; }
+for readme in "${readmes[@]}"; do
+  expect_file "share/talvero/$readme"
+  iconv -f UTF-8 -t UTF-8 "$root/share/talvero/$readme" >/dev/null || fail "$readme is not UTF-8"
+  ! grep -q $'\r' "$root/share/talvero/$readme" || fail "$readme has DOS line ends"
+  [[ $(names_in "$root/share/talvero/$readme") == "$(names_in "$root/share/talvero/readme.txt")" ]] ||
+    fail "$readme names other files than readme.txt: $(diff <(names_in "$root/share/talvero/readme.txt") <(names_in "$root/share/talvero/$readme"))"
+done
 [[ ! -e $root/share/talvero/save ]] || fail "a shared save folder was installed; saves belong to the user"
 expect_file "share/metainfo/$app_id.metainfo.xml"
 for size in 32 48 64 128 256; do
@@ -48,10 +57,26 @@ for size in 32 48 64 128 256; do
   [[ $w == "$size" && $h == "$size" ]] || fail "$icon is ${w}x$h"
 done
 desktop="$root/share/applications/$app_id.desktop"
-desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+# Clean means no warning either; both tools print nothing worse than notes then.
+validation=$(desktop-file-validate "$desktop" 2>&1) && [[ -z $validation ]] || fail "desktop-file-validate $desktop: $validation"
 grep -qx 'Name=Talvero' "$desktop" || fail "desktop entry is not named Talvero"
 grep -qx "Icon=$app_id" "$desktop" || fail "desktop entry names another icon"
-appstreamcli validate --no-net "$root/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+# Each text of the menu in each language; the Portuguese keys repeat the defaults.
+for key in GenericName Comment Keywords; do
+  for lang in pt en es; do grep -q "^${key}\[$lang\]=." "$desktop" || fail "desktop entry has no ${key}[$lang]"; done
+  [[ $(sed -n "s/^$key=//p" "$desktop") == "$(sed -n "s/^${key}\[pt\]=//p" "$desktop")" ]] || fail "${key}[pt] differs from the default $key"
+done
+metainfo="$root/share/metainfo/$app_id.metainfo.xml"
+validation=$(appstreamcli validate --no-net "$metainfo" 2>&1) && ! grep -q '^[EW]: ' <<<"$validation" ||
+  fail "appstreamcli validate: $validation"
+# Every text of the AppStream data has its English and its Spanish beside it.
+for tag in summary p li caption; do
+  untranslated=$(grep -c "<$tag>" "$metainfo")
+  for lang in en es; do
+    translated=$(grep -c "<$tag xml:lang=\"$lang\">" "$metainfo" || true)
+    ((translated == untranslated)) || fail "the AppStream data has $untranslated <$tag> but $translated in $lang"
+  done
+done
 # The screenshot entry is the README's picture, at its size.
 read -r w h < <(png_size "$here/../../docs/screenshot.png")
 grep -Eq "<image type=\"source\" width=\"$w\" height=\"$h\">https://[^<]*\.png</image>" "$root/share/metainfo/$app_id.metainfo.xml" ||
@@ -63,11 +88,25 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
   fail "the copyright file is not in the machine-readable format"
 expect_file share/doc/talvero/changelog.Debian.gz
 [[ $(zcat "$root/share/doc/talvero/changelog.Debian.gz" | head -n1) == "talvero ($version-"* ]] || fail "the Debian changelog's last entry is not version $version"
-expect_file share/man/man6/talvero.6.gz
-man_warnings=$(zcat "$root/share/man/man6/talvero.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
-[[ -z $man_warnings ]] || fail "talvero(6) reads with warnings: $man_warnings"
+# The manual page in English, and in Portuguese where man looks for a Portuguese reader's.
+for page in man/man6/talvero.6.gz man/pt/man6/talvero.6.gz; do
+  expect_file "share/$page"
+  man_warnings=$(zcat "$root/share/$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
+  [[ -z $man_warnings ]] || fail "$page reads with warnings: $man_warnings"
+  lexgrog "$root/share/$page" >/dev/null || fail "$page has no NAME line that whatis can read"
+done
+for locale in C en_US.UTF-8 pt_BR.UTF-8 pt_PT.UTF-8 es_ES.UTF-8; do
+  case $locale in pt*) want=man/pt/man6 ;; *) want=man/man6 ;; esac
+  # MANPATH, not -M: man adds the language folders only to the former.
+  found=$(MANPATH="$root/share/man" man -L "$locale" -w 6 talvero)
+  [[ $found == "$root/share/$want/talvero.6.gz" ]] || fail "man under $locale finds $found, not the page in $want"
+done
 grep -q "<release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml" || fail "the AppStream data holds no release $version"
-[[ $(head -n1 "$root/share/talvero/readme.txt") == "Talvero - Versão $version" ]] || fail "the read-me names another version than $version"
+declare -A version_word=([readme.txt]=Versão [readme-en.txt]=Version [readme-es.txt]=Versión)
+for readme in "${readmes[@]}"; do
+  [[ $(head -n1 "$root/share/talvero/$readme") == "Talvero - ${version_word[$readme]} $version" ]] ||
+    fail "$readme names another version than $version"
+done
 echo "installed tree under $prefix: ok"
 
 # 2. The installed launcher on X, with a Wayland session announced.
@@ -101,7 +140,7 @@ plugins=$(platform_plugins)
 [[ $plugins == "libqxcb.so " ]] || fail "platform plugins loaded: $plugins; expected xcb alone"
 say "on xcb without trying Wayland"
 [[ -d $work/save && ! -L $work/save ]] || fail "$work/save is not a real folder"
-for name in figuras sons readme.txt; do
+for name in figuras sons "${readmes[@]}"; do
   [[ -L $work/$name ]] || fail "$work/$name is not a link"
   [[ $(readlink "$work/$name") == "$root/share/talvero/$name" ]] || fail "$work/$name points to $(readlink "$work/$name")"
 done

@@ -46,7 +46,7 @@ launch() {
 }
 links_to() { [[ -L $1 && $(readlink "$1") == "$2" ]] || fail "$1 does not lead to $2 (it is $(stat -c %F "$1" 2>/dev/null || echo missing) -> $(readlink "$1" 2>/dev/null))"; }
 real_folder() { [[ -d $1 && ! -L $1 ]] || fail "$1 is not a folder of its own"; }
-installed_links() { local n; for n in figuras sons readme.txt; do links_to "$work/$n" "$shared/$n"; done; }
+installed_links() { local n; for n in figuras sons readme.txt readme-en.txt readme-es.txt; do links_to "$work/$n" "$shared/$n"; done; }
 
 new_home no_pictures_folder_set
 rm "$home/.config/user-dirs.dirs"
@@ -114,10 +114,13 @@ mkdir "$home/my-pictures"
 ln -s "$home/my-pictures" "$work/figuras"
 ln -s "$home/gone" "$work/sons"   # dangling: still the user's
 echo "my notes" >"$work/readme.txt"
+ln -s "$home/my-notes.txt" "$work/readme-es.txt"   # the Spanish one, the user's own
 launch
 links_to "$work/figuras" "$home/my-pictures"
 links_to "$work/sons" "$home/gone"
 [[ -f $work/readme.txt && ! -L $work/readme.txt && $(cat "$work/readme.txt") == "my notes" ]] || fail "the user's own readme.txt was replaced"
+links_to "$work/readme-es.txt" "$home/my-notes.txt"
+links_to "$work/readme-en.txt" "$shared/readme-en.txt"
 
 new_home links_of_earlier_installs_renewed
 ln -s /opt/talvero/share/talvero/figuras "$work/figuras"   # a prefix since removed
@@ -126,7 +129,7 @@ launch
 installed_links
 
 # A first start, interrupted before its links were in place, left its temporary links, which lead
-# to the installed folders; the next start gets the same pid (pid 1 in a container): exec keeps
+# to the installed folders and files; the next start gets the same pid (pid 1 in a container): exec keeps
 # the shell's pid for the launcher.
 # As root a followed link would land in the installed tree (checked at the end); as a user, who
 # may not write there, the start would fail. Run as root, the check takes the user "nobody" too.
@@ -142,7 +145,7 @@ for user in "${users[@]}"; do
   fi
   rc=0
   out=$("${as_user[@]}" env -i PATH="$PATH" HOME="$home" bash -c \
-    'ln -s "$1/figuras" "$2/figuras.new.$$"; ln -s "$1/sons" "$2/sons.new.$$"; exec "$3"' \
+    'for n in figuras sons readme-en.txt; do ln -s "$1/$n" "$2/$n.new.$$"; done; exec "$3"' \
     _ "$shared" "$work" "$root/games/talvero" 2>&1) || rc=$?
   ((rc == 0)) || fail "the start after the interrupted one failed with status $rc: $out"
   installed_links

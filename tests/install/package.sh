@@ -45,6 +45,11 @@ lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || lintian_r
 grep -v '^running with root privileges' "$scratch/lintian.log" || true
 ((lintian_rc == 0)) && ! grep -q '^[EW]: ' "$scratch/lintian.log" || fail "lintian finds errors or warnings in the package"
 echo "lintian: no error, no warning"
+# The files in every language: the read-mes and both manual pages.
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for f in talvero/readme.txt talvero/readme-en.txt talvero/readme-es.txt man/man6/talvero.6.gz man/pt/man6/talvero.6.gz; do
+  grep -qx "\./usr/share/$f" <<<"$contents" || fail "the package does not carry /usr/share/$f"
+done
 # On a fresh machine apt must find every one of them.
 for p in $(sed 's/([^)]*)//g; s/,/ /g' <<<"$depends"); do
   apt-cache show "$p" >/dev/null 2>&1 || fail "the dependency $p is not a package apt knows"
