@@ -179,9 +179,9 @@ const MusicModule* AudioWorker::loadMusic(const AudioModule* audio)
     std::lock_guard lock(musicMutex_);
     if (const MusicModule* m = music())
         return m;
-    const MusicModuleLoad load = loadMusicModule(musicModuleFile());
+    const MusicModuleLoad load = loadChosenMusicModule();
     if (!load.table) {
-        musicError_ = load.error.empty() ? std::string("the music's module (") + musicModuleFile() +
+        musicError_ = load.error.empty() ? "the music's module (" + musicModuleFile() +
                                                ") or a library it needs (FluidSynth) is missing"
                                          : load.error;
         return nullptr;
