@@ -3,6 +3,9 @@
 
 #include "platform/audio/SoundFonts.h"
 
+#include <stdexcept>
+#include <system_error>
+
 namespace platform::audio {
 
 void AudioWorker::open()
