@@ -219,6 +219,8 @@ void AudioWorker::forgetMusic(const AudioModule* audio)
 // up by the next effect or tune, as one that went away may be back.
 void AudioWorker::startLocked()
 {
+    if (stopping_)
+        return;
     if (state_ == AudioOutputState::Unavailable) {
         if (nowLocked() - failedAt_ < kReconnectPeriod)
             return;
