@@ -10,10 +10,32 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh" "$@"
 "$PULSE_SERVER_CTL" kill
 start_x
 
+# Until the program has looked for the server, a stand-in listens at its address and hangs up on
+# the first caller: the program finds no server there, and the test knows that it has looked.
+socket=${PULSE_SERVER#unix:}
+/usr/bin/python3 - "$socket" >"$scratch/stand-in.log" 2>&1 <<'PY' &
+import os, socket, sys
+path = sys.argv[1]
+if os.path.exists(path):
+    os.unlink(path)
+server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+server.bind(path)
+server.listen(1)
+caller, _ = server.accept()
+caller.close()
+server.close()
+os.unlink(path)
+PY
+stand_in=$!
+helper_pids="$helper_pids $stand_in"
+listening() { [[ -S $socket ]] && echo yes; }
+wait_guard="" wait_for 10 listening >/dev/null || fail "the stand-in for the server did not listen: $(<"$scratch/stand-in.log")"
+
 start_app QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio
-wait_for 20 find_visible Splash '^Splash$' >/dev/null || fail "no splash within 20 s"
+called() { kill -0 "$stand_in" 2>/dev/null || echo yes; }
+wait_for 20 called >/dev/null || fail "the program never looked for the sound server"
 "$PULSE_SERVER_CTL" start || fail "the sound server did not start"
-say "the sound server is up, after the start jingle"
+say "the sound server is up, after the program found none"
 
 # A stream of ours on the server: its name is the program's.
 ours_on_server() { pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Talvero"' && echo yes; }

@@ -64,7 +64,9 @@ TEST(AudioModuleLoad, TheProgramsModuleHasNoOperationsForTests)
 // The loader looks where the program's modules are, found from the running binary: in its own
 // lib/talvero/ (the program in the build tree) or beside it (installed). Never in the folder above
 // it: for a build in /tmp that is /tmp/lib/talvero/, which anyone can write. Each row places a
-// copy of a module of ours, under a name of its own, and asks the loader for that name.
+// copy of a module of ours, under a name of its own, and asks the loader for that name. A copy
+// taken stays loaded, as the program keeps its modules: its objects that are never freed stay
+// reachable.
 TEST(AudioModuleLoad, LooksOnlyBesideTheBinaryAndInItsOwnModuleFolder)
 {
     namespace fs = std::filesystem;
@@ -88,7 +90,6 @@ TEST(AudioModuleLoad, LooksOnlyBesideTheBinaryAndInItsOwnModuleFolder)
         fs::copy_file(module, placed, fs::copy_options::overwrite_existing);
         const AudioModuleLoad load = loadAudioModule(file.c_str());
         EXPECT_EQ(load.table != nullptr, c.taken) << c.where << ": " << load.error;
-        if (load.library) dlclose(load.library);
         std::error_code ec;
         fs::remove(placed, ec);
         if (made) fs::remove_all(c.folder, ec);
