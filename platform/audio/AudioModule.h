@@ -96,22 +96,23 @@ using MusicModuleLoad = ModuleLoad<MusicModule>;
 // Loads the module at `path`, checking the table's version and size.
 AudioModuleLoad loadAudioModuleAt(const std::filesystem::path& path);
 MusicModuleLoad loadMusicModuleAt(const std::filesystem::path& path);
-// Looks for `file` in TALVERO_AUDIO_MODULE_DIR under the program's prefix, which is the binary's
-// folder's parent once installed (bin/talvero) or the binary's own folder in the build tree, or
-// beside the binary. Only these folders, found from the running binary itself, are looked in: no
-// search path or environment variable chooses the code loaded. A module there but refused is
-// reported on stderr.
+// Looks for `file` where the program's modules are: in TALVERO_AUDIO_MODULE_DIR under the
+// binary's own folder (the program in the build tree), or beside the binary (installed). Only
+// these folders, found from the running binary itself, are looked in: no search path or
+// environment variable chooses the code loaded. A module there but refused is reported on stderr.
 AudioModuleLoad loadAudioModule(const char* file);
 MusicModuleLoad loadMusicModule(const char* file);
 // The table of `entry` in a module loaded, checked as its main table is; null if it has none.
 template <class Table>
 const Table* moduleTable(void* library, const char* entry);
 
-// The modules of the link's choice: the program's own (ProgramModule.cpp), or the tests'.
-// audioModule loads the output's module the first time, and is null when it or the libraries it
-// needs cannot be loaded: the program then has no sound. musicModuleFile is the music's file,
-// which the effect player's worker loads with the first tune.
+// The modules of the link's choice: the program's own (ProgramModule.cpp), looked for as above, or
+// the tests' (testing/), taken from the folder the build puts them in. audioModule loads the
+// output's module the first time, and is null when it or the libraries it needs cannot be loaded:
+// the program then has no sound. loadChosenMusicModule loads the music's, as the worker does with
+// the first tune; musicModuleFile names it when it is missing.
 const AudioModule* audioModule();
-const char* musicModuleFile();
+MusicModuleLoad loadChosenMusicModule();
+std::string musicModuleFile();
 
 } // namespace platform

@@ -58,7 +58,6 @@ ModuleLoad<Table> find(const char* file, const char* entryName)
     const std::filesystem::path bin = binaryFolder();
     if (bin.empty()) return {};
     const std::filesystem::path candidates[] = {
-        bin.parent_path() / TALVERO_AUDIO_MODULE_DIR / file,
         bin / TALVERO_AUDIO_MODULE_DIR / file,
         bin / file,
     };

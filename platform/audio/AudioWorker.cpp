@@ -3,6 +3,9 @@
 
 #include "platform/audio/SoundFonts.h"
 
+#include <stdexcept>
+#include <system_error>
+
 namespace platform::audio {
 
 void AudioWorker::open()
@@ -49,12 +52,14 @@ void AudioWorker::request(const std::string& path)
     {
         std::lock_guard lock(mutex_);
         const std::uint64_t number = ++requests_;
-        if (stopping_ || state_ == AudioOutputState::Unavailable)
+        if (stopping_)
+            return;
+        if (!held_)
+            startLocked();
+        if (state_ == AudioOutputState::Unavailable)
             return;
         // One not yet started is dropped: it would be cut off at once anyway.
         pending_ = Request{number, path};
-        if (!held_)
-            startLocked();
     }
     cv_.notify_all();
 }
@@ -179,9 +184,9 @@ const MusicModule* AudioWorker::loadMusic(const AudioModule* audio)
     std::lock_guard lock(musicMutex_);
     if (const MusicModule* m = music())
         return m;
-    const MusicModuleLoad load = loadMusicModule(musicModuleFile());
+    const MusicModuleLoad load = loadChosenMusicModule();
     if (!load.table) {
-        musicError_ = load.error.empty() ? std::string("the music's module (") + musicModuleFile() +
+        musicError_ = load.error.empty() ? "the music's module (" + musicModuleFile() +
                                                ") or a library it needs (FluidSynth) is missing"
                                          : load.error;
         return nullptr;
@@ -209,8 +214,20 @@ void AudioWorker::forgetMusic(const AudioModule* audio)
         audio->setMusic(nullptr);
 }
 
+// Starts the thread on a closed output, or on one that found no device once kReconnectPeriod has
+// passed since: a sound server not up at the start (the program started at login, say) may be
+// up by the next effect or tune, as one that went away may be back.
 void AudioWorker::startLocked()
 {
+    if (stopping_)
+        return;
+    if (state_ == AudioOutputState::Unavailable) {
+        if (nowLocked() - failedAt_ < kReconnectPeriod)
+            return;
+        if (worker_.joinable())
+            worker_.join();  // it has ended, having found no device
+        state_ = AudioOutputState::Closed;
+    }
     if (state_ != AudioOutputState::Closed)
         return;
     try {
@@ -218,6 +235,7 @@ void AudioWorker::startLocked()
         state_ = AudioOutputState::Opening;
     } catch (const std::system_error&) {
         state_ = AudioOutputState::Unavailable;
+        failedAt_ = nowLocked();
     }
 }
 
@@ -229,6 +247,7 @@ void AudioWorker::run()
     std::unique_lock lock(mutex_);
     if (!opened) {
         state_ = AudioOutputState::Unavailable;
+        failedAt_ = nowLocked();
         pending_.reset();
         synthJob_.reset();
         synthDone_ = synthAsked_;
@@ -387,6 +406,7 @@ void AudioWorker::useVirtualClock(bool on)
     if (worker_.joinable())
         throw std::logic_error("the audio worker's clock is chosen while the output is closed");
     virtualNow_ = on ? std::optional(TimePoint{}) : std::nullopt;
+    failedAt_ = {};
 }
 
 bool AudioWorker::advanceClock(std::chrono::milliseconds by, std::chrono::milliseconds limit)

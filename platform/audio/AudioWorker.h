@@ -11,9 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -24,7 +22,8 @@ namespace platform::audio {
 constexpr std::chrono::milliseconds kQuietBeforeSuspend{2000};
 // How often a sounding output is looked at to see whether it has gone quiet, or lost.
 constexpr auto kQuietPoll = std::chrono::milliseconds(250);
-// While the music plays on an output whose sound server went away: how often to try again.
+// How often a device is tried again: while the music plays on an output whose sound server went
+// away, and by effects and tunes on an output that found none.
 constexpr auto kReconnectPeriod = std::chrono::milliseconds(500);
 
 class AudioWorker {
@@ -119,6 +118,7 @@ private:
     std::condition_variable cv_;
     std::thread worker_;
     AudioOutputState state_ = AudioOutputState::Closed;
+    TimePoint failedAt_;  // when the output last found no device
     AudioOutputFormat format_;
     bool stopping_ = false;
     bool wake_ = false;

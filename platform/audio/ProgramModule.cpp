@@ -9,7 +9,12 @@ const AudioModule* audioModule()
     return module;
 }
 
-const char* musicModuleFile()
+MusicModuleLoad loadChosenMusicModule()
+{
+    return loadMusicModule(kMusicModuleFile);
+}
+
+std::string musicModuleFile()
 {
     return kMusicModuleFile;
 }

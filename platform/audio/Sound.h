@@ -33,11 +33,13 @@ enum class AudioOutputState {
     Closed,
     Opening,
     Ready,
-    Unavailable, // no usable audio device: every effect is silent
+    Unavailable, // no usable audio device when last tried: effects are silent, and the next
+                 // effect or tune tries again, twice a second at most
 };
 AudioOutputState audioOutputState();
-// Opens the output if nobody has, and waits until it is ready or known to be
-// unavailable, at most `limit` (then it is still Opening).
+// Opens the output if nobody has (or tries it again, as an effect would, when it was
+// unavailable), and waits until it is ready or known to be unavailable, at most
+// `limit` (then it is still Opening).
 AudioOutputState awaitAudioOutput(std::chrono::milliseconds limit);
 bool audioOutputReady();
 
@@ -49,7 +51,8 @@ AudioOutputFormat audioOutputFormat();
 // silent. A file that cannot be played (missing, no regular file, or no wave
 // file we play, whatever its name) plays the default sound instead, or
 // nothing when there is none. Never reports anything. Opens the output if
-// nobody has yet. An effect plays kMaxEffectSeconds at most.
+// nobody has yet, or tries it again when it was unavailable. An effect plays
+// kMaxEffectSeconds at most.
 void sndPlaySound(const std::string& path);
 
 inline constexpr const char* kSystemDefaultSound = "/usr/share/sounds/freedesktop/stereo/bell.oga";

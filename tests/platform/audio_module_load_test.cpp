@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -58,6 +59,41 @@ TEST(AudioModuleLoad, TheProgramsModuleHasNoOperationsForTests)
     const AudioModuleLoad tests = loadAudioModuleAt(folder / kAudioTestModuleFile);
     ASSERT_NE(tests.table, nullptr) << tests.error;
     EXPECT_NE(dlsym(tests.library, kAudioTestEntry), nullptr);
+}
+
+// The loader looks where the program's modules are, found from the running binary: in its own
+// lib/talvero/ (the program in the build tree) or beside it (installed). Never in the folder above
+// it: for a build in /tmp that is /tmp/lib/talvero/, which anyone can write. Each row places a
+// copy of a module of ours, under a name of its own, and asks the loader for that name. A copy
+// taken stays loaded, as the program keeps its modules: its objects that are never freed stay
+// reachable.
+TEST(AudioModuleLoad, LooksOnlyBesideTheBinaryAndInItsOwnModuleFolder)
+{
+    namespace fs = std::filesystem;
+    const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path module = kBuild / TALVERO_AUDIO_MODULE_DIR / kAudioModuleFile;
+    ASSERT_TRUE(fs::exists(module)) << module;
+    const struct {
+        const char* where;
+        fs::path folder;
+        bool taken;
+    } cases[] = {
+        {"beside the binary", bin, true},
+        {"in the binary's own module folder", bin / TALVERO_AUDIO_MODULE_DIR, true},
+        {"in the module folder above the binary", bin.parent_path() / TALVERO_AUDIO_MODULE_DIR, false},
+    };
+    int row = 0;
+    for (const auto& c : cases) {
+        const std::string file = "libtalvero_placed_" + std::to_string(++row) + ".so";
+        const bool made = fs::create_directories(c.folder);
+        const fs::path placed = c.folder / file;
+        fs::copy_file(module, placed, fs::copy_options::overwrite_existing);
+        const AudioModuleLoad load = loadAudioModule(file.c_str());
+        EXPECT_EQ(load.table != nullptr, c.taken) << c.where << ": " << load.error;
+        std::error_code ec;
+        fs::remove(placed, ec);
+        if (made) fs::remove_all(c.folder, ec);
+    }
 }
 
 } // namespace

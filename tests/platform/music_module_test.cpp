@@ -41,7 +41,7 @@ bool effectPlayed(std::uint64_t request)
 
 struct Unusable {
     const char* name;
-    const char* file;  // from the modules' folder, or beside the test binary
+    const char* file;  // from the tests' modules' folder unless absolute
     const char* said;
 };
 
@@ -81,7 +81,8 @@ TEST_P(UnusableMusicModule, IsAnErrorOfTheMusicAlone)
 INSTANTIATE_TEST_SUITE_P(
     MusicModule, UnusableMusicModule,
     ::testing::Values(Unusable{"Missing", "libtalvero_no_such_music.so", "(libtalvero_no_such_music.so) or a library it needs"},
-                      Unusable{"OfAnotherBuild", "mismatched/libtalvero_mismatched_audio_2.so", "is not an audio module of ours"}),
+                      Unusable{"OfAnotherBuild", TALVERO_BINARY_DIR "/tests/mismatched/libtalvero_mismatched_audio_2.so",
+                               "is not an audio module of ours"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

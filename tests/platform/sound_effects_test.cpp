@@ -2,6 +2,8 @@
 // time. Wave files are made here; what reaches the output is read back from
 // the player's record of its recent effects. The worker's own time (the quiet
 // before a device closes) is virtual and moved by the tests.
+#include "platform/audio/AudioWorker.h"
+#include "platform/audio/MediaPlayer.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
@@ -314,6 +316,68 @@ TEST_F(SoundWithoutDevice, EffectsAreSilentWithoutAnError)
     ASSERT_EQ(after.size(), before.size());
     if (!after.empty()) {
         EXPECT_EQ(after.back().request, before.back().request);
+    }
+}
+
+// A device not there at the start that comes later, as a sound server started after the program
+// does: the next effect, or the next tune, tries the output again, at the pace of a reconnection
+// (audio::kReconnectPeriod) counted from the last try that found none.
+TEST_F(SoundWithoutDevice, ADeviceThatComesLaterIsTriedAgainAtTheReconnectionsPace)
+{
+    ScratchDir dir;
+    const std::string tone = writeTone(dir.file("tone.wav"), 440, kRate / 10);
+    TMediaPlayer player{"MediaPlayer1"};
+    player.setFileName(TALVERO_SOURCE_DIR "/data/sons/music3.mid");
+    const auto settled = [] {
+        EXPECT_TRUE(waitFor([] { return audioOutputState() != AudioOutputState::Opening; }));
+        return audioOutputState();
+    };
+    const struct {
+        const char* what;
+        std::function<AudioOutputState()> ask;  // the output's state once what was asked for settled
+        std::function<bool()> sounds;           // then, with a device: what was asked for plays
+    } askers[] = {
+        {"an effect",
+         [&] {
+             sndPlaySound(tone);
+             return settled();
+         },
+         [] {
+             const std::uint64_t request = effectRequests();
+             return waitFor([&] { return heard(request); });
+         }},
+        {"a tune",
+         [&] {
+             try {
+                 player.Open();
+             } catch (const EMCIDeviceError& e) {
+                 EXPECT_STREQ(e.what(), "No audio device is available to play the music");
+             }
+             return settled();
+         },
+         [&] { return player.isOpen(); }},
+    };
+    const auto absent = [] { setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1); };
+    const auto present = [&] { setenv("SDL_AUDIODRIVER", driver_.c_str(), 1); };
+    constexpr auto kPace = audio::kReconnectPeriod;
+    for (const auto& a : askers) {
+        player.Close();
+        closeAudioOutput();
+        absent();
+        ASSERT_EQ(awaitAudioOutput(5s), AudioOutputState::Unavailable) << a.what;
+        present();
+        EXPECT_EQ(a.ask(), AudioOutputState::Unavailable) << a.what << ": tried again at once";
+        ASSERT_TRUE(advanceAudioClock(kPace - 1ms));
+        EXPECT_EQ(a.ask(), AudioOutputState::Unavailable) << a.what << ": tried again within the pace";
+        absent();
+        ASSERT_TRUE(advanceAudioClock(1ms));
+        EXPECT_EQ(a.ask(), AudioOutputState::Unavailable) << a.what << ": found a device that is not there";
+        present();
+        ASSERT_TRUE(advanceAudioClock(kPace - 1ms));
+        EXPECT_EQ(a.ask(), AudioOutputState::Unavailable) << a.what << ": the pace did not count from the last try";
+        ASSERT_TRUE(advanceAudioClock(1ms));
+        ASSERT_EQ(a.ask(), AudioOutputState::Ready) << a.what << ": not tried again after the pace";
+        EXPECT_TRUE(a.sounds()) << a.what << ": found the device but did not play";
     }
 }
 

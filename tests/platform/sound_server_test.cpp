@@ -1,7 +1,9 @@
 // The desktop's sound server goes away while a tune plays, and comes back: the output notices,
 // opens again on the new server, the tune plays on from where it was, and effects sound again.
+// Or it is not up yet when the output opens, and the next effect or tune finds it once it is.
 // Needs a server that the test can kill and start again: run under
 // tests/support/pulse-restartable.sh (ctest's sound_server.restart); skipped elsewhere.
+#include "platform/audio/AudioWorker.h"
 #include "platform/audio/MediaPlayer.h"
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
@@ -40,6 +42,7 @@ protected:
         if (ctl_.empty()) return;
         player.Close();
         closeAudioOutput();
+        useVirtualAudioClock(false);
         setQuietBeforeSuspend(std::chrono::milliseconds(2000));
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         server("start");  // for the next test, if it was left down
@@ -118,6 +121,45 @@ TEST_F(SoundServerRestart, TheNextEffectAfterARestartSounds)
     server("kill");
     server("start");
     EXPECT_TRUE(effectSounds());
+}
+
+// Not up yet when the output opens (the program started at login before the sound server), and
+// started afterwards: the next effect, or choosing a tune, finds it, once the pace of a
+// reconnection has passed on the worker's clock.
+TEST_F(SoundServerRestart, AbsentAtStartTheNextEffectOrTuneFindsItOnceItIsUp)
+{
+    const struct {
+        const char* what;
+        std::function<bool()> sounds;
+    } cases[] = {
+        {"the next effect", [&] { return effectSounds(); }},
+        {"the next tune",
+         [&] {
+             player.setFileName(TALVERO_SOURCE_DIR "/data/sons/music2.mid");
+             try {
+                 player.Open();
+             } catch (const EMCIDeviceError& e) {
+                 ADD_FAILURE() << e.what();
+                 return false;
+             }
+             player.Play();
+             const std::uint64_t heard = musicFramesHeard();
+             return waitFor(streamOnServer) && waitFor([&] { return musicFramesHeard() > heard + kRate / 2; });
+         }},
+    };
+    for (const auto& c : cases) {
+        player.Close();
+        closeAudioOutput();
+        useVirtualAudioClock(true);
+        server("kill");
+        ASSERT_EQ(awaitAudioOutput(std::chrono::seconds(10)), AudioOutputState::Unavailable) << c.what;
+        server("start");
+        ASSERT_TRUE(advanceAudioClock(audio::kReconnectPeriod));
+        EXPECT_TRUE(c.sounds()) << c.what << " stayed silent with the server up";
+        player.Close();
+        closeAudioOutput();
+        useVirtualAudioClock(false);
+    }
 }
 
 } // namespace

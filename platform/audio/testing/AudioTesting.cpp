@@ -13,11 +13,14 @@ struct OutputModule {
     const AudioTestModule* tests = nullptr;
 };
 
+// The tests' builds of the modules, where the build puts them: never looked for.
+const std::filesystem::path kModuleFolder = TALVERO_TEST_MODULE_DIR;
+
 const OutputModule& outputModule()
 {
     static const OutputModule module = [] {
         OutputModule m;
-        const AudioModuleLoad load = loadAudioModule(kAudioTestModuleFile);
+        const AudioModuleLoad load = loadAudioModuleAt(kModuleFolder / kAudioTestModuleFile);
         if (!load.table) return m;
         m.tests = moduleTable<AudioTestModule>(load.library, kAudioTestEntry);
         if (m.tests) m.table = load.table;
@@ -26,9 +29,9 @@ const OutputModule& outputModule()
     return module;
 }
 
-std::string& musicFile()
+std::filesystem::path& musicFile()
 {
-    static std::string file = kMusicTestModuleFile;
+    static std::filesystem::path file = kModuleFolder / kMusicTestModuleFile;
     return file;
 }
 
@@ -47,14 +50,19 @@ const AudioModule* audioModule()
     return outputModule().table;
 }
 
-const char* musicModuleFile()
+MusicModuleLoad loadChosenMusicModule()
 {
-    return musicFile().c_str();
+    return loadMusicModuleAt(musicFile());
+}
+
+std::string musicModuleFile()
+{
+    return musicFile().filename().string();
 }
 
 void useMusicModuleFile(std::string file)
 {
-    musicFile() = file.empty() ? kMusicTestModuleFile : std::move(file);
+    musicFile() = kModuleFolder / (file.empty() ? kMusicTestModuleFile : file);
     audio::worker().forgetMusic(audioModule());
 }
 

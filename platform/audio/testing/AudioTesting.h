@@ -37,7 +37,8 @@ std::vector<EffectPlayback> recentEffects();
 
 // --- The media player ---
 
-// The music's module the next tune loads, from the modules' folder: "" for the tests' build of it.
+// The music's module the next tune loads, from the tests' modules' folder unless absolute: "" for
+// the tests' build of it.
 // The one loaded is forgotten (it stays mapped), so the next tune loads this one.
 void useMusicModuleFile(std::string file);
 
