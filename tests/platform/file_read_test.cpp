@@ -35,6 +35,16 @@ std::string outcomeOf(const std::string& path)
     }
 }
 
+std::string checkOf(const std::string& path)
+{
+    try {
+        requireReadableFile(path);
+        return "readable";
+    } catch (const EFOpenError& e) {
+        return e.what();
+    }
+}
+
 std::string bound(const std::string& path)
 {
     sockaddr_un address{};
@@ -69,8 +79,12 @@ TEST(FileRead, RegularFilesUpToTheLimitAndNothingElse)
         {"a character device", "/dev/zero", "Cannot open file /dev/zero"},
         {"a socket", bound(dir.file("socket")), "Cannot open file " + dir.file("socket")},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(outcomeOf(c.path), c.outcome) << c.what;
+        // The check alone takes what the reader opens, of any length, and refuses the rest alike.
+        const bool opens = !c.outcome.starts_with("Cannot");
+        EXPECT_EQ(checkOf(c.path), opens ? "readable" : c.outcome) << c.what;
+    }
 }
 
 // Read through, the hole would be 4 GB of zeros.
@@ -88,6 +102,7 @@ TEST(FileRead, ANamedPipeIsRefusedWithoutWaiting)
     const testfiles::NamedPipe pipe(dir.file("pipe"));
     testfiles::ReleaseIfStuck guard(5s, [&] { pipe.release(); });
     EXPECT_EQ(outcomeOf(pipe.path()), "Cannot open file " + pipe.path());
+    EXPECT_EQ(checkOf(pipe.path()), "Cannot open file " + pipe.path());
     EXPECT_FALSE(guard.fired()) << "waited in open()";
 }
 
