@@ -1,5 +1,6 @@
 #include "app/Project1.h"
 
+#include "app/CommandLine.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
@@ -10,6 +11,7 @@
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 
+#include <cstdio>
 #include <memory>
 
 using namespace platform;
@@ -36,6 +38,9 @@ void CreateHiddenForms()
 
 int Project1(int argc, char** argv)
 {
+    // Before the toolkit, which would want a display.
+    if (const auto answer = commandLineAnswer(argc, argv))
+        return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     auto app = std::make_unique<TApplication>(argc, argv);
     // The start sound is asked for at once; the output opens as soon as the splash is on screen.
     holdAudioOutput();
