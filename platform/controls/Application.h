@@ -70,17 +70,6 @@ private:
 
 extern TApplication* Application;
 
-// Qt platform to start on, chosen from the environment before the toolkit starts; empty: Qt's own choice.
-// The device's geometry needs window positions, which a Wayland client cannot set: in a Wayland session
-// with an X server at hand (XWayland) the program runs on X. A platform the user names wins.
-std::string preferredPlatform(const char* qtPlatform, const char* xDisplay, const char* waylandDisplay,
-                              const char* sessionType);
-
-// The one line printed when the toolkit can reach no window system, named by the program's file name:
-// the displays of the platforms tried (QT_QPA_PLATFORM, else X and Wayland) where they are known.
-std::string noDisplayMessage(const std::string& program, const char* qtPlatform, const char* xDisplay,
-                             const char* waylandDisplay);
-
 // The error box's text: the error's text with a full stop appended.
 std::string errorReportText(const std::string& message);
 

@@ -22,18 +22,22 @@ done
 [[ -n $dead ]] || { echo "FAIL: no free display number in 900..999" >&2; exit 1; }
 tail="; start it from a desktop session"
 
-names=(dead_x_server nothing_named dead_xwayland_and_wayland user_named_x)
+names=(dead_x_server nothing_named dead_xwayland_and_wayland user_named_x user_named_wayland user_named_wayland_then_x)
 setups=(
   "DISPLAY=$dead"
   ""
   "DISPLAY=$dead WAYLAND_DISPLAY=talvero-no-such-socket XDG_SESSION_TYPE=wayland"
   "DISPLAY=$dead WAYLAND_DISPLAY=talvero-no-such-socket QT_QPA_PLATFORM=xcb"
+  "DISPLAY=$dead QT_QPA_PLATFORM=wayland"
+  "DISPLAY=$dead QT_QPA_PLATFORM=wayland;xcb"
 )
 expected=(
   "talvero: cannot open the display $dead$tail"
   "talvero: cannot open the display (DISPLAY is not set)$tail"
   "talvero: cannot open the display $dead or talvero-no-such-socket$tail"
   "talvero: cannot open the display $dead$tail"
+  "talvero: cannot open the display wayland-0 (WAYLAND_DISPLAY is not set)$tail"
+  "talvero: cannot open the display wayland-0 or $dead (WAYLAND_DISPLAY is not set)$tail"
 )
 
 # run <setup> [argument]: the program in the data folder with only the setup's display variables;

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace {
 
@@ -45,18 +43,6 @@ std::string checkOf(const std::string& path)
     }
 }
 
-std::string bound(const std::string& path)
-{
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot bind a socket at " + path);
-    ::close(fd);
-    return path;
-}
-
 TEST(FileRead, RegularFilesUpToTheLimitAndNothingElse)
 {
     testfiles::ScratchDir dir;
@@ -77,7 +63,7 @@ TEST(FileRead, RegularFilesUpToTheLimitAndNothingElse)
         {"under a file as its folder", dir.file("some/x"), "Cannot open file " + dir.file("some/x")},
         {"a directory", dir.file("folder"), "Cannot open file " + dir.file("folder")},
         {"a character device", "/dev/zero", "Cannot open file /dev/zero"},
-        {"a socket", bound(dir.file("socket")), "Cannot open file " + dir.file("socket")},
+        {"a socket", testfiles::boundSocket(dir.file("socket")), "Cannot open file " + dir.file("socket")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(outcomeOf(c.path), c.outcome) << c.what;
