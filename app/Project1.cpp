@@ -11,6 +11,7 @@
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -36,12 +37,29 @@ void CreateHiddenForms()
     Application->CreateForm(Form7);
 }
 
+namespace {
+
+// The largest of the program's windows: the device open, or a dialog.
+WindowSize largestWindow()
+{
+    WindowSize largest = {OpenDeviceWidth, windowSize(Form2Spec).height};
+    for (const FormSpec* spec : {&Form1Spec, &Form3Spec, &Form4Spec, &Form6Spec, &Form7Spec}) {
+        const WindowSize size = windowSize(*spec);
+        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
+    }
+    return largest;
+}
+
+} // namespace
+
 int Project1(int argc, char** argv)
 {
     // Before the toolkit, which would want a display.
     if (const auto answer = commandLineAnswer(argc, argv))
         return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     auto app = std::make_unique<TApplication>(argc, argv);
+    // Before the first window: at a scale the screen cannot hold, the program starts again at one it can.
+    Application->FitScreen(largestWindow());
     // The start sound is asked for at once; the output opens as soon as the splash is on screen.
     holdAudioOutput();
     Application->Initialize();

@@ -7,6 +7,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/controls/Timer.h"
 #include "platform/controls/WindowSystem.h"
+#include "platform/services/Launcher.h"
 
 #include "platform/drawing/Font.h"
 
@@ -14,14 +15,17 @@
 #include <QLatin1String>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -136,6 +140,16 @@ std::string baseName(const char* path)
     const auto slash = p.find_last_of('/');
     return std::string(slash == std::string_view::npos ? p : p.substr(slash + 1));
 }
+
+// A QT_SCALE_FACTOR that is not a positive number would give windows of one pixel, or of tens of
+// thousands: it is ignored, with one line, and the programs we start do not get it either.
+void ignoreUnusableScaleFactor(const std::string& program)
+{
+    const char* text = std::getenv("QT_SCALE_FACTOR");
+    if (!text || !*text || scaleFactorFrom(text)) return;
+    std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s is not a positive number; it is ignored\n", program.c_str(), text);
+    unsetenv("QT_SCALE_FACTOR");
+}
 } // namespace
 
 void setErrorReportHook(std::function<void(const std::string&, const std::string&)> hook)
@@ -173,6 +187,8 @@ TApplication::TApplication(int& argc, char** argv)
     watchToolkitMessages();
     if (!QCoreApplication::instance()) {
         toolkitStart.program = baseName(argc > 0 ? argv[0] : nullptr);
+        arguments_.assign(argv, argv + argc);
+        ignoreUnusableScaleFactor(toolkitStart.program);
         const ToolkitPlatform platform;
         toolkitStart.running = true;
         ownedToolkit_ = std::make_unique<QApplication>(argc, argv);
@@ -225,6 +241,53 @@ TApplication::~TApplication()
 }
 
 void TApplication::Initialize() {}
+
+namespace {
+
+// What the user asked for, carried over a start again of ours, which gets a closer look at the screen.
+constexpr const char* kAskedScale = "TALVERO_ASKED_SCALE_FACTOR";
+
+} // namespace
+
+void TApplication::FitScreen(WindowSize largest)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!ownedToolkit_ || !screen || arguments_.empty()) return;
+    const auto variable = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> carried = variable(kAskedScale);
+    const std::optional<std::string> current = variable("QT_SCALE_FACTOR");
+    const std::string asked = carried ? *carried : current.value_or("");
+    if (carried) unsetenv(kAskedScale);
+    const double currentScale = scaleFactorFrom(current ? current->c_str() : nullptr).value_or(1.0);
+    const QSize room = screen->availableGeometry().size();
+    const double fit = fittingScale(scaleFactorFrom(asked.c_str()).value_or(1.0), currentScale,
+                                    screen->devicePixelRatio(), {room.width(), room.height()}, largest);
+    const std::string program = baseName(arguments_.front().c_str());
+    // A start again of ours runs at a scale known to fit: it only climbs, to a step that surely fits too.
+    if (carried ? fit > currentScale : fit < currentScale) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", fit);
+        setenv("QT_SCALE_FACTOR", value, 1);
+        setenv(kAskedScale, asked.c_str(), 1);
+        restartProgram(arguments_);
+        std::fprintf(stderr, "%s: cannot start again at a scale that fits the screen (%s)\n", program.c_str(),
+                     std::strerror(errno));
+        unsetenv(kAskedScale);
+        if (current) setenv("QT_SCALE_FACTOR", current->c_str(), 1);
+        else unsetenv("QT_SCALE_FACTOR");
+        return;
+    }
+    if (!carried) return;
+    if (asked.empty())
+        std::fprintf(stderr, "%s: the windows would not fit the screen; using QT_SCALE_FACTOR=%s\n", program.c_str(),
+                     current.value_or("1").c_str());
+    else
+        std::fprintf(stderr, "%s: the windows would not fit the screen at QT_SCALE_FACTOR=%s; using %s\n",
+                     program.c_str(), asked.c_str(), current.value_or("1").c_str());
+}
 
 void TApplication::adoptForm(std::unique_ptr<TForm> form, std::function<void()> forget)
 {

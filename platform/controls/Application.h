@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/controls/ScreenScale.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +28,10 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     void Initialize();
+    // Before the first window is made. When windows up to `largest` would not fit the screen at the
+    // scale asked for (QT_SCALE_FACTOR, else the platform's), says so in one line and starts the
+    // program again at the largest quarter step that fits (fittingScale).
+    void FitScreen(WindowSize largest);
     // Creates a window and keeps it until the application ends; the first one created becomes
     // the main window. The windows go last first, and `ref` is cleared as its window goes.
     template <class F>
@@ -61,6 +67,7 @@ private:
     void init();
     // Null when the toolkit was already running (the test runner's).
     std::unique_ptr<QApplication> ownedToolkit_;
+    std::vector<std::string> arguments_;  // as the program was started, for a start again
     std::string title_;
     TForm* mainForm_ = nullptr;
     std::vector<OwnedForm> forms_;
