@@ -4,7 +4,7 @@ using namespace platform;
 
 const FormSpec Form1Spec = {
     .caption = "Splash", .clientWidth = 257, .clientHeight = 173, .border = TBorderStyle::bsNone,
-    .position = TPosition::poScreenCenter, .color = clBtnFace, .stayOnTop = true,
+    .position = TPosition::poScreenCenter, .color = clBtnFace, .stayOnTop = true, .releasedWhenHidden = true,
 };
 
 namespace {

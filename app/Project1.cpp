@@ -1,5 +1,6 @@
 #include "app/Project1.h"
 
+#include "app/CommandLine.h"
 #include "app/Unit1.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
@@ -11,6 +12,8 @@
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 
 using namespace platform;
@@ -35,11 +38,31 @@ void CreateHiddenForms()
     Application->CreateForm(Form7);
 }
 
+namespace {
+
+// The largest of the program's windows: the device open, or a dialog.
+WindowSize largestWindow()
+{
+    WindowSize largest = {OpenDeviceWidth, windowSize(Form2Spec).height};
+    for (const FormSpec* spec : {&Form1Spec, &Form3Spec, &Form4Spec, &Form6Spec, &Form7Spec}) {
+        const WindowSize size = windowSize(*spec);
+        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
+    }
+    return largest;
+}
+
+} // namespace
+
 int Project1(int argc, char** argv)
 {
+    // Before the toolkit, which would want a display.
+    if (const auto answer = commandLineAnswer(argc, argv))
+        return std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     // Before the toolkit starts a thread.
     useAudioHeapPolicy();
     auto app = std::make_unique<TApplication>(argc, argv);
+    // Before the first window: at a scale the screen cannot hold, the program starts again at one it can.
+    Application->FitScreen(largestWindow());
     // The start sound is asked for at once; the output opens as soon as the splash is on screen.
     holdAudioOutput();
     Application->Initialize();

@@ -6,6 +6,7 @@
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
+#include "platform/services/FileRead.h"
 #include "platform/services/Launcher.h"
 #include "platform/audio/Sound.h"
 
@@ -17,6 +18,13 @@ namespace {
 void toggleColor(TShape& square)
 {
     square.setBrushColor(square.brushColor() == clBlue ? clAqua : clBlue);
+}
+
+// The opener is told nothing when the read-me is not there to read: the usual open error instead.
+void openReadme(const std::string& file)
+{
+    requireReadableFile(file);
+    shellOpen(file);
 }
 
 } // namespace
@@ -55,5 +63,5 @@ void TForm2::Shape16MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 void TForm2::Shape18MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
     sndPlaySound(EffectFile(TEffect::Jump));
-    shellOpen("readme.txt");
+    openReadme("readme.txt");
 }

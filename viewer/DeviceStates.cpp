@@ -2,14 +2,6 @@
 
 using namespace platform;
 
-namespace {
-// The window's width and left edge, frame included, with the device open and closed.
-constexpr int OpenDeviceWidth = 389;
-constexpr int OpenDeviceLeft = 130;
-constexpr int ClosedDeviceWidth = 209;
-constexpr int ClosedDeviceLeft = 229;
-} // namespace
-
 void TForm2::Image2DblClick(TObject*)
 {
     // The open steps never change DeviceOpen, so exactly one of the two runs.

@@ -116,3 +116,9 @@ extern bool MusicActive;
 
 extern const platform::FormSpec Form2Spec;
 extern const platform::FormLayout<TForm2> Form2Layout;
+
+// The window's width and left edge, frame included, with the device open and closed.
+inline constexpr int OpenDeviceWidth = 389;
+inline constexpr int OpenDeviceLeft = 130;
+inline constexpr int ClosedDeviceWidth = 209;
+inline constexpr int ClosedDeviceLeft = 229;

@@ -5,6 +5,8 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/Guard.h"
 #include "platform/controls/Timer.h"
+#include "platform/controls/WindowSystem.h"
+#include "platform/services/Launcher.h"
 
 #include "platform/drawing/Font.h"
 
@@ -12,14 +14,18 @@
 #include <QLatin1String>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -40,14 +46,60 @@ QtMessageHandler toolkitHandler = nullptr;
 bool quiet = false;
 
 // While the toolkit starts, a window system it cannot reach ends the program with one line of ours
-// and status 1 rather than Qt's abort, which blames the installation. What the failed attempts
-// printed on the way is held back, and printed only if the start succeeds after all.
+// and status 1 rather than Qt's abort, which blames the installation. What Qt printed on the way is
+// held back: dropped when a platform of the list failed before another started, printed else.
 struct ToolkitStart {
     bool running = false;
     std::string program;
+    std::string platforms;  // as the user or the session named them; empty: Qt's own choice
     std::vector<std::string> held;
 };
 ToolkitStart toolkitStart;
+
+[[noreturn]] void endWithoutDisplay()
+{
+    const std::string& named = toolkitStart.platforms;
+    const std::string line = noDisplayMessage(toolkitStart.program, named.empty() ? nullptr : named.c_str(),
+                                              std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// QT_QPA_PLATFORM as the toolkit is to see it: the session's choice, and without the platforms whose
+// display is not there. The user's own value comes back once the toolkit is up, for the programs we
+// start, which choose their own platform.
+class ToolkitPlatform {
+public:
+    ToolkitPlatform()
+    {
+        if (const char* asked = std::getenv("QT_QPA_PLATFORM")) asked_ = asked;
+        std::string list = preferredPlatform(asked_ ? asked_->c_str() : nullptr, std::getenv("DISPLAY"),
+                                             std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
+        if (list.empty() && asked_) list = *asked_;
+        toolkitStart.platforms = list;
+        if (list.empty()) return;
+        given_ = platformsWorthTrying(list, std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"),
+                                      std::getenv("WAYLAND_SOCKET"));
+        if (given_.empty()) endWithoutDisplay();
+        if (asked_ && given_ == *asked_) return;
+        setenv("QT_QPA_PLATFORM", given_.c_str(), 1);
+        changed_ = true;
+    }
+    // The platform the toolkit was given first: another that started means that one failed.
+    std::string first() const { return firstPlatform(given_); }
+    void restore() const
+    {
+        if (!changed_) return;
+        if (asked_) setenv("QT_QPA_PLATFORM", asked_->c_str(), 1);
+        else unsetenv("QT_QPA_PLATFORM");
+    }
+
+private:
+    std::optional<std::string> asked_;
+    std::string given_;
+    bool changed_ = false;
+};
 
 void printToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
@@ -61,11 +113,7 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 {
     if (toolkitStart.running && type == QtFatalMsg && text.contains(QLatin1String("Qt platform plugin"))) {
         if (!quiet) printToolkitMessage(type, context, text);
-        const std::string line = noDisplayMessage(toolkitStart.program, std::getenv("QT_QPA_PLATFORM"),
-                                                  std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-        std::fprintf(stderr, "%s\n", line.c_str());
-        std::fflush(stderr);
-        std::_Exit(1);
+        endWithoutDisplay();
     }
     if (quiet && type != QtCriticalMsg && type != QtFatalMsg)
         return;
@@ -89,9 +137,14 @@ std::string baseName(const char* path)
     return std::string(slash == std::string_view::npos ? p : p.substr(slash + 1));
 }
 
-bool isDisplayPlatform(std::string_view name)
+// A QT_SCALE_FACTOR that is not a positive number would give windows of one pixel, or of tens of
+// thousands: it is ignored, with one line, and the programs we start do not get it either.
+void ignoreUnusableScaleFactor(const std::string& program)
 {
-    return name == "xcb" || name.substr(0, 7) == "wayland";
+    const char* text = std::getenv("QT_SCALE_FACTOR");
+    if (!text || !*text || scaleFactorFrom(text)) return;
+    std::fprintf(stderr, "%s: QT_SCALE_FACTOR=%s is not a positive number; it is ignored\n", program.c_str(), text);
+    unsetenv("QT_SCALE_FACTOR");
 }
 } // namespace
 
@@ -116,61 +169,22 @@ void runGuarded(const std::function<void()>& handler)
     }
 }
 
-std::string preferredPlatform(const char* qtPlatform, const char* xDisplay, const char* waylandDisplay,
-                              const char* sessionType)
-{
-    const auto set = [](const char* v) { return v && *v; };
-    if (set(qtPlatform) || !set(xDisplay)) return {};
-    if (!set(waylandDisplay) && !(sessionType && std::string_view(sessionType) == "wayland")) return {};
-    // Wayland itself stays the fallback should the X server be gone.
-    return "xcb;wayland";
-}
-
-std::string noDisplayMessage(const std::string& program, const char* qtPlatform, const char* xDisplay,
-                             const char* waylandDisplay)
-{
-    const auto set = [](const char* v) { return v && *v; };
-    const std::string name = program.empty() ? "talvero" : program;
-    // The platforms Qt tried: those named, else X and Wayland as the session offers them.
-    bool x = !set(qtPlatform), wayland = !set(qtPlatform);
-    std::string named;
-    if (set(qtPlatform)) {
-        const std::string_view list = qtPlatform;
-        for (std::size_t at = 0; at <= list.size();) {
-            const std::size_t end = std::min(list.find(';', at), list.size());
-            const std::string_view entry = list.substr(at, end - at);
-            const std::string_view plugin = entry.substr(0, entry.find(':'));
-            if (plugin == "xcb") x = true;
-            else if (isDisplayPlatform(plugin)) wayland = true;
-            else if (named.empty()) named = plugin;
-            at = end + 1;
-        }
-    }
-    if (!x && !wayland) return name + ": cannot start the window system \"" + named + "\" named by QT_QPA_PLATFORM";
-    std::vector<std::string> displays;
-    if (x && set(xDisplay)) displays.emplace_back(xDisplay);
-    if (wayland && set(waylandDisplay)) displays.emplace_back(waylandDisplay);
-    std::string which = " (DISPLAY is not set)";
-    if (!displays.empty()) which = " " + displays.front();
-    if (displays.size() > 1) which += " or " + displays.back();
-    return name + ": cannot open the display" + which + "; start it from a desktop session";
-}
-
 TApplication::TApplication(int& argc, char** argv)
 {
     watchToolkitMessages();
     if (!QCoreApplication::instance()) {
-        const std::string platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                                       std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
-        if (!platform.empty()) setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-        toolkitStart.running = true;
         toolkitStart.program = baseName(argc > 0 ? argv[0] : nullptr);
+        arguments_.assign(argv, argv + argc);
+        ignoreUnusableScaleFactor(toolkitStart.program);
+        const ToolkitPlatform platform;
+        toolkitStart.running = true;
         ownedToolkit_ = std::make_unique<QApplication>(argc, argv);
         toolkitStart.running = false;
+        const std::string first = platform.first();
+        if (!first.empty() && QGuiApplication::platformName().toStdString() != first) toolkitStart.held.clear();
         for (const std::string& text : toolkitStart.held) std::fprintf(stderr, "%s\n", text.c_str());
         toolkitStart.held.clear();
-        // The programs we start choose their own platform.
-        if (!platform.empty()) unsetenv("QT_QPA_PLATFORM");
+        platform.restore();
     }
     // Until the main window is on the screen.
     holdAccessibleNames();
@@ -214,6 +228,53 @@ TApplication::~TApplication()
 }
 
 void TApplication::Initialize() {}
+
+namespace {
+
+// What the user asked for, carried over a start again of ours, which gets a closer look at the screen.
+constexpr const char* kAskedScale = "TALVERO_ASKED_SCALE_FACTOR";
+
+} // namespace
+
+void TApplication::FitScreen(WindowSize largest)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!ownedToolkit_ || !screen || arguments_.empty()) return;
+    const auto variable = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> carried = variable(kAskedScale);
+    const std::optional<std::string> current = variable("QT_SCALE_FACTOR");
+    const std::string asked = carried ? *carried : current.value_or("");
+    if (carried) unsetenv(kAskedScale);
+    const double currentScale = scaleFactorFrom(current ? current->c_str() : nullptr).value_or(1.0);
+    const QSize room = screen->availableGeometry().size();
+    const double fit = fittingScale(scaleFactorFrom(asked.c_str()).value_or(1.0), currentScale,
+                                    screen->devicePixelRatio(), {room.width(), room.height()}, largest);
+    const std::string program = baseName(arguments_.front().c_str());
+    // A start again of ours runs at a scale known to fit: it only climbs, to a step that surely fits too.
+    if (carried ? fit > currentScale : fit < currentScale) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", fit);
+        setenv("QT_SCALE_FACTOR", value, 1);
+        setenv(kAskedScale, asked.c_str(), 1);
+        restartProgram(arguments_);
+        std::fprintf(stderr, "%s: cannot start again at a scale that fits the screen (%s)\n", program.c_str(),
+                     std::strerror(errno));
+        unsetenv(kAskedScale);
+        if (current) setenv("QT_SCALE_FACTOR", current->c_str(), 1);
+        else unsetenv("QT_SCALE_FACTOR");
+        return;
+    }
+    if (!carried) return;
+    if (asked.empty())
+        std::fprintf(stderr, "%s: the windows would not fit the screen; using QT_SCALE_FACTOR=%s\n", program.c_str(),
+                     current.value_or("1").c_str());
+    else
+        std::fprintf(stderr, "%s: the windows would not fit the screen at QT_SCALE_FACTOR=%s; using %s\n",
+                     program.c_str(), asked.c_str(), current.value_or("1").c_str());
+}
 
 void TApplication::adoptForm(std::unique_ptr<TForm> form, std::function<void()> forget)
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/controls/ScreenScale.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +28,10 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     void Initialize();
+    // Before the first window is made. When windows up to `largest` would not fit the screen at the
+    // scale asked for (QT_SCALE_FACTOR, else the platform's), says so in one line and starts the
+    // program again at the largest quarter step that fits (fittingScale).
+    void FitScreen(WindowSize largest);
     // Creates a window and keeps it until the application ends; the first one created becomes
     // the main window. The windows go last first, and `ref` is cleared as its window goes.
     template <class F>
@@ -62,6 +68,7 @@ private:
     void init();
     // Null when the toolkit was already running (the test runner's).
     std::unique_ptr<QApplication> ownedToolkit_;
+    std::vector<std::string> arguments_;  // as the program was started, for a start again
     std::string title_;
     TForm* mainForm_ = nullptr;
     std::vector<OwnedForm> forms_;
@@ -70,17 +77,6 @@ private:
 };
 
 extern TApplication* Application;
-
-// Qt platform to start on, chosen from the environment before the toolkit starts; empty: Qt's own choice.
-// The device's geometry needs window positions, which a Wayland client cannot set: in a Wayland session
-// with an X server at hand (XWayland) the program runs on X. A platform the user names wins.
-std::string preferredPlatform(const char* qtPlatform, const char* xDisplay, const char* waylandDisplay,
-                              const char* sessionType);
-
-// The one line printed when the toolkit can reach no window system, named by the program's file name:
-// the displays of the platforms tried (QT_QPA_PLATFORM, else X and Wayland) where they are known.
-std::string noDisplayMessage(const std::string& program, const char* qtPlatform, const char* xDisplay,
-                             const char* waylandDisplay);
 
 // The error box's text: the error's text with a full stop appended.
 std::string errorReportText(const std::string& message);

@@ -7,6 +7,7 @@
 #include "platform/drawing/Resources.h"
 #include "platform/controls/EventRouting.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -30,6 +31,11 @@ public:
     // Moves over the bare background reach the window's own mouse-move event.
     FormWidget(TForm& owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), owner_(owner) { setMouseTracking(true); }
     QEventLoop* modalLoop = nullptr;
+    // The pixels behind the window go; the window stays, and with it what a screen reader knows of it.
+    void release()
+    {
+        if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -46,6 +52,12 @@ protected:
         runGuarded([this] { owner_.closeRequested(); });
     }
     void moveEvent(QMoveEvent*) override { owner_.syncFromWindow(); }
+    void showEvent(QShowEvent* e) override
+    {
+        // Pixels given back when it last hid come again at the window's size.
+        if (QBackingStore* store = backingStore(); store && store->size() != size()) store->resize(size());
+        QWidget::showEvent(e);
+    }
     bool event(QEvent* e) override
     {
         if (routeControlEventForForm(e)) return true;
@@ -76,6 +88,12 @@ Qt::WindowFlags flagsFor(const FormSpec& s)
 }
 
 } // namespace
+
+WindowSize windowSize(const FormSpec& design)
+{
+    return {design.clientWidth + 2 * frameSide(design.border),
+            design.clientHeight + 2 * frameSide(design.border) + captionHeight(design.border)};
+}
 
 bool FormWidget::routeControlEventForForm(QEvent* e)
 {
@@ -119,7 +137,8 @@ TKeyGroup& ComponentSet::keyGroup(const std::string& name)
 }
 
 TForm::TForm(const FormSpec& design, std::string name)
-    : TWinControl(nullptr, std::move(name)), caption_(design.caption), border_(design.border), position_(design.position)
+    : TWinControl(nullptr, std::move(name)), caption_(design.caption), border_(design.border), position_(design.position),
+      releasedWhenHidden_(design.releasedWhenHidden)
 {
     auto owned = std::make_unique<FormWidget>(*this, flagsFor(design));
     FormWidget* w = owned.get();
@@ -127,7 +146,8 @@ TForm::TForm(const FormSpec& design, std::string name)
     w->setWindowTitle(QString::fromStdString(caption_));
     w->setFont(toQFont(Font()));
     w->setWindowIcon(programIcon());
-    TControl::setBounds(design.left, design.top, design.clientWidth + frameWidth(), design.clientHeight + frameHeight());
+    const WindowSize size = windowSize(design);
+    TControl::setBounds(design.left, design.top, size.width, size.height);
     attachWidget(std::move(owned));
     w->setFixedSize(design.clientWidth, design.clientHeight);
     w->move(design.left, design.top);
@@ -205,6 +225,7 @@ void TForm::setVisible(bool v)
     }
     TControl::setVisible(v);
     widget()->setVisible(v);
+    if (!v && releasedWhenHidden_) static_cast<FormWidget*>(widget())->release();
     if (first) {
         for (TControl* c : tabControls_)
             if (c->Visible() && c->widget()->focusPolicy() != Qt::NoFocus) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/controls/Control.h"
+#include "platform/controls/ScreenScale.h"
 
 #include <map>
 #include <memory>
@@ -28,7 +29,12 @@ struct FormSpec {
     bool minimizeBox = false;
     int left = 0, top = 0;  // window position when poDesigned
     const char* hint = nullptr;  // for the window's controls that have none of their own
+    // Shown once: hidden, it gives the pixels behind it back (a next show, if any, paints them anew).
+    bool releasedWhenHidden = false;
 };
+
+// The window's size on the screen in the program's pixels, frame included, as it opens.
+WindowSize windowSize(const FormSpec& design);
 
 // The components a window's layout made; the window owns them. They die newest first, so a control
 // always goes before the panel it lies on.
@@ -105,6 +111,7 @@ private:
     std::string caption_;
     TBorderStyle border_;
     TPosition position_;
+    bool releasedWhenHidden_;
     bool modal_ = false;
     int modalResult_ = mrNone;
     bool shownOnce_ = false;

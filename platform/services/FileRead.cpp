@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@ public:
     {
         if (fd_ >= 0) ::close(fd_);
     }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
@@ -40,15 +42,28 @@ ssize_t readInto(int fd, std::vector<unsigned char>& out, std::size_t at)
     return ssize_t(done - at);
 }
 
+// Opens a regular file for reading, or throws EFOpenError(path); `st` gets its status.
+// O_NONBLOCK: a pipe or a device answers the open at once; O_NOCTTY: a terminal never becomes ours.
+Descriptor openRegular(const std::string& path, struct stat& st)
+{
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw EFOpenError(path);
+    return file;
+}
+
 } // namespace
+
+void requireReadableFile(const std::string& path)
+{
+    struct stat st = {};
+    openRegular(path, st);
+}
 
 std::vector<unsigned char> readFileWhole(const std::string& path, std::size_t limit)
 {
-    // O_NONBLOCK: a pipe or a device answers the open at once; O_NOCTTY: a terminal never becomes ours.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st = {};
-    if (file.get() < 0 || ::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw EFOpenError(path);
+    const Descriptor file = openRegular(path, st);
     if (st.st_size < 0 || std::uintmax_t(st.st_size) > limit)
         throw EFileTooLarge(path);
 

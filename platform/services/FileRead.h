@@ -27,4 +27,9 @@ public:
 //   EFileTooLarge(path).
 std::vector<unsigned char> readFileWhole(const std::string& path, std::size_t limit);
 
+// Checks that `path` is a file the program could read, opened as readFileWhole opens it (a
+// regular file, links followed, never waiting for a pipe), and reads nothing: EFOpenError(path)
+// as above when it is not.
+void requireReadableFile(const std::string& path);
+
 } // namespace platform

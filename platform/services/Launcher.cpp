@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -59,6 +60,16 @@ void startDetached(const std::string& program, const std::string& argument)
     }
     while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
     }
+}
+
+void restartProgram(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    // What was said so far is said once, before the new run.
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv.data());
 }
 
 void shellOpen(const std::string& target)

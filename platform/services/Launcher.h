@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,5 +14,9 @@ void shellOpen(const std::string& target);
 // behind; it inherits only the standard input, output and error. A program that cannot be found
 // or started is not reported.
 void startDetached(const std::string& program, const std::string& argument);
+
+// Replaces this process by a new run of its own program, in the same process and environment, with
+// `arguments` (the program's name first); returns only when that cannot be done.
+void restartProgram(const std::vector<std::string>& arguments);
 
 } // namespace platform

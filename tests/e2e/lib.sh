@@ -174,10 +174,11 @@ C
 cc -o "$scratch/xkeys" "$scratch/xkeys.c" -lX11 || fail "cannot build the key reader (needs libx11-dev)"
 held_keys() { x "$scratch/xkeys" | tr '\n' ' '; }
 
+# The screen, 1024x768x24 unless the test sets x_screen.
 start_x() {
   cp -r "$data" "$scratch/data"
   # Own X server on a free display; it writes the display number once it accepts clients.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${x_screen:-1024x768x24}" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
   xvfb_pid=$!
   for ((i = 0; i < 300; ++i)); do
     [[ -s $scratch/display ]] && break

@@ -2,7 +2,7 @@
 # The real program prints nothing when all is well, whatever the sound setup: it is started
 # side by side under one virtual X server with SDL's dummy driver, with ALSA and no sound card,
 # as a desktop without a sound server has it, and (when PulseAudio is installed) with a sound
-# server of its own. Each runs past its splash and start sound to the closed device, is ended
+# server of its own; and with Wayland named before X where there is no Wayland to reach. Each runs past its splash and start sound to the closed device, is ended
 # as the session would end it, and must have written nothing to stdout or stderr.
 # Usage: quiet_terminal.sh <talvero-binary> <data-folder>
 set -euo pipefail
@@ -17,11 +17,19 @@ echo "autospawn = no" >"$scratch/pulse-client.conf"
 base=(env -u PULSE_SERVER -u SDL_AUDIODRIVER -u QT_LOGGING_RULES -u XDG_RUNTIME_DIR
       PULSE_CLIENTCONFIG="$scratch/pulse-client.conf" QT_QPA_PLATFORM=xcb)
 
-names=(dummy_driver alsa_without_a_card no_sound_server)
+# Wayland named first where it is not there (no runtime folder; a socket its compositor left
+# behind): X is used, and the failed try says nothing.
+mkdir -m 700 "$scratch/stale-runtime"
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "$scratch/stale-runtime/wayland-0"
+
+names=(dummy_driver alsa_without_a_card no_sound_server wayland_first_without_a_runtime_folder
+       wayland_first_with_a_stale_socket)
 setups=(
   "SDL_AUDIODRIVER=dummy"
   "SDL_AUDIODRIVER=alsa ALSA_CARD=31" # a card that is not there, whatever the machine has
   "XDG_RUNTIME_DIR=$scratch/runtime"
+  "SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland;xcb"
+  "SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland;xcb XDG_RUNTIME_DIR=$scratch/stale-runtime"
 )
 
 if command -v pulseaudio >/dev/null; then

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/socket.h>
-#include <sys/un.h>
 
 namespace {
 
@@ -35,16 +33,14 @@ std::string outcomeOf(const std::string& path)
     }
 }
 
-std::string bound(const std::string& path)
+std::string checkOf(const std::string& path)
 {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.copy(address.sun_path, sizeof address.sun_path - 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw std::runtime_error("cannot bind a socket at " + path);
-    ::close(fd);
-    return path;
+    try {
+        requireReadableFile(path);
+        return "readable";
+    } catch (const EFOpenError& e) {
+        return e.what();
+    }
 }
 
 TEST(FileRead, RegularFilesUpToTheLimitAndNothingElse)
@@ -67,10 +63,14 @@ TEST(FileRead, RegularFilesUpToTheLimitAndNothingElse)
         {"under a file as its folder", dir.file("some/x"), "Cannot open file " + dir.file("some/x")},
         {"a directory", dir.file("folder"), "Cannot open file " + dir.file("folder")},
         {"a character device", "/dev/zero", "Cannot open file /dev/zero"},
-        {"a socket", bound(dir.file("socket")), "Cannot open file " + dir.file("socket")},
+        {"a socket", testfiles::boundSocket(dir.file("socket")), "Cannot open file " + dir.file("socket")},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(outcomeOf(c.path), c.outcome) << c.what;
+        // The check alone takes what the reader opens, of any length, and refuses the rest alike.
+        const bool opens = !c.outcome.starts_with("Cannot");
+        EXPECT_EQ(checkOf(c.path), opens ? "readable" : c.outcome) << c.what;
+    }
 }
 
 // Read through, the hole would be 4 GB of zeros.
@@ -88,6 +88,7 @@ TEST(FileRead, ANamedPipeIsRefusedWithoutWaiting)
     const testfiles::NamedPipe pipe(dir.file("pipe"));
     testfiles::ReleaseIfStuck guard(5s, [&] { pipe.release(); });
     EXPECT_EQ(outcomeOf(pipe.path()), "Cannot open file " + pipe.path());
+    EXPECT_EQ(checkOf(pipe.path()), "Cannot open file " + pipe.path());
     EXPECT_FALSE(guard.fired()) << "waited in open()";
 }
 

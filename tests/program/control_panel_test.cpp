@@ -10,8 +10,12 @@
 #include "viewer/Unit2.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <tuple>
+
+#include <unistd.h>
 
 using namespace platform;
 
@@ -169,4 +173,47 @@ TEST_F(Panel, ReadmeOpensTheReadMeInTheDesktopsViewerEachTime)
         EXPECT_EQ(std::filesystem::canonical(c.workingFolder), std::filesystem::canonical(scratch));
     }
     EXPECT_TRUE(errors.empty());
+}
+
+// Whatever stands in place of the read-me, the pad reports it as a file that cannot be opened,
+// after its sound, and the opener is never started.
+TEST_F(Panel, ReadmeThatIsNotThereToReadIsReported)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    std::vector<Case> cases = {
+        {"missing", [] {}},
+        {"a folder", [] { fs::create_directory("readme.txt"); }},
+        {"a dangling link", [] { fs::create_symlink("gone.txt", "readme.txt"); }},
+        {"a named pipe", [] { testfiles::NamedPipe("readme.txt"); }},
+    };
+    // Root reads whatever its mode says.
+    if (::geteuid() != 0)
+        cases.push_back({"without the right to read it", [] {
+                             std::ofstream("readme.txt") << "words";
+                             fs::permissions("readme.txt", fs::perms::none);
+                         }});
+    FakeOpener opener;
+    openDevice();
+    for (const Case& c : cases) {
+        fs::remove("readme.txt");
+        c.make();
+        errors.clear();
+        effects.clear();
+        release(*Form2->Shape18);
+        EXPECT_EQ(effects, std::vector<std::string>{"sons/bleep1.wav"}) << c.what;
+        EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file readme.txt."}) << c.what;
+        EXPECT_TRUE(opened.empty()) << c.what;
+    }
+    // A link to a regular file, as the launcher makes it, is handed on.
+    fs::remove("readme.txt");
+    std::ofstream("elsewhere.txt") << "words";
+    fs::create_symlink("elsewhere.txt", "readme.txt");
+    errors.clear();
+    release(*Form2->Shape18);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(opener.waitForCalls(1).size(), 1u) << "only the readable read-me reached the opener";
 }

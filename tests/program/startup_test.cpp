@@ -11,6 +11,7 @@
 #include "support/ProgramFixture.h"
 #include "viewer/Unit2.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -114,6 +115,27 @@ TEST_F(SplashOnScreenFirst, ItsControlsAndNamesFollowTheWindow)
     // Names are handed over at once again: a later change reaches the reader as it happens.
     Form1->Label3->setCaption("x");
     EXPECT_EQ(Form1->Label3->widget()->accessibleName().toStdString(), "x");
+}
+
+// The splash shows once: hidden, the pixels behind it (megabytes at a large scale) go back, while
+// the window stays for the screen reader; the viewer keeps its own pixels when hidden.
+TEST_F(StartUpSteps, TheSplashGivesItsPixelsBackWhenItHides)
+{
+    QWidget* splash = Form1->widget();
+    paintSplash();
+    ASSERT_NE(splash->backingStore(), nullptr);
+    EXPECT_EQ(splash->backingStore()->size(), QSize(257, 173));
+    showViewer();
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_NE(splash->windowHandle(), nullptr);
+    EXPECT_EQ(splash->backingStore()->size(), QSize(1, 1));
+    QCoreApplication::processEvents();
+    Form2->Hide();
+    EXPECT_EQ(Form2->widget()->backingStore()->size(), Form2->widget()->size()) << "only the splash gives its pixels back";
+    // Shown again, it is whole.
+    Form1->Show();
+    splash->repaint();
+    EXPECT_EQ(splash->backingStore()->size(), QSize(257, 173));
 }
 
 struct BuildCase {

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace testfiles {
@@ -51,6 +53,19 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// A socket bound at `path` and closed, its file left behind, as a server that has gone leaves it.
+inline std::string boundSocket(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!bound) throw std::runtime_error("cannot bind a socket at " + path);
+    return path;
+}
 
 // A named pipe that nobody writes to: a reader that opens it as a file waits for ever.
 class NamedPipe {
