@@ -66,11 +66,6 @@ void TButton::setCaption(const std::string& c)
     updateAccessibleName();
 }
 
-void TButton::setTabStop(bool v)
-{
-    widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
-}
-
 void TButton::press()
 {
     if (OnClick) runGuarded([this] { OnClick(this); });

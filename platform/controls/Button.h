@@ -9,7 +9,6 @@ public:
     TButton(TWinControl* parent, std::string name);
     const std::string& Caption() const { return caption_; }
     void setCaption(const std::string& c);
-    void setTabStop(bool v);
     // Platform side: a press by mouse, mnemonic, Enter or Space.
     void press();
     const char* accessibleRole() const override { return "button"; }

@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -37,6 +38,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), toQColor(owner_.Color()));
         owner_.paint(p);
+        drawChildFocusMarks(p, *this);
         owner_.painted();
     }
     void closeEvent(QCloseEvent* e) override
@@ -46,6 +48,15 @@ protected:
         runGuarded([this] { owner_.closeRequested(); });
     }
     void moveEvent(QMoveEvent*) override { owner_.syncFromWindow(); }
+    // Esc reaches the window when the control with the keyboard has no use for it.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && owner_.closesOnEscape()) {
+            runGuarded([this] { owner_.closeRequested(); });
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
     bool event(QEvent* e) override
     {
         if (routeControlEventForForm(e)) return true;
@@ -205,17 +216,22 @@ void TForm::setVisible(bool v)
     }
     TControl::setVisible(v);
     widget()->setVisible(v);
-    if (first) {
-        for (TControl* c : tabControls_)
-            if (c->Visible() && c->widget()->focusPolicy() != Qt::NoFocus) {
-                c->widget()->setFocus(Qt::TabFocusReason);
-                break;
-            }
-    }
+    // At first show the keyboard is on the first stop in view; later the window keeps it where it was.
+    if (first) focusFirstStop();
     if (v) {
         widget()->move(Left(), Top());
         if (OnShow) runGuarded([this] { OnShow(this); });
     }
+}
+
+void TForm::focusFirstStop()
+{
+    for (TControl* c : tabControls_)
+        if (c->canTakeFocus()) {
+            c->widget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    TWinControl::focusFirstStop();
 }
 
 void TForm::doClose(TCloseAction& action)

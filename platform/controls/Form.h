@@ -84,9 +84,11 @@ public:
 
     // The window's position on the screen as the window system has it now (the user may have moved it).
     void syncFromWindow();
-    void closeRequested();  // close box, system menu, Alt+F4
-    // The controls that take the keyboard focus, in tab order; the first shown one has it at first show.
+    void closeRequested();  // close box, system menu, Alt+F4, and Esc in a dialog
+    // The controls that take the keyboard, in tab order.
     void setTabControls(std::vector<TControl*> controls) { tabControls_ = std::move(controls); }
+    void focusFirstStop() override;
+    bool closesOnEscape() const { return border_ == TBorderStyle::bsDialog; }
     // What the window's layout made (buildLayout); they die with the window.
     ComponentSet& components() { return components_; }
 

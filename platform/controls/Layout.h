@@ -242,7 +242,7 @@ template <class R> auto create(Kind<TMediaPlayer>, const R& r, TWinControl*)
 template <class T, class R> void equip(T& kind, const R& r)
 {
     if constexpr (requires { kind.setFlat(true); }) kind.setFlat(r.flat);
-    if constexpr (requires { kind.setTabStop(true); }) kind.setTabStop(r.tabOrder >= 0);
+    if constexpr (std::is_base_of_v<TControl, T>) kind.setTabStop(r.tabOrder >= 0);
 }
 
 // A shape's colour is its brush; labels and panels show their parent's background unless given their own.

@@ -19,10 +19,7 @@ constexpr int kBorder = 2;  // sunken 3-D edge
 
 class ListWidget final : public ControlWidget {
 public:
-    ListWidget(TListBox& owner, QWidget* parent) : ControlWidget(owner, parent), list_(owner)
-    {
-        setFocusPolicy(Qt::StrongFocus);
-    }
+    ListWidget(TListBox& owner, QWidget* parent) : ControlWidget(owner, parent), list_(owner) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -184,11 +181,6 @@ void TListBox::mouseUp(TMouseButton button, TShiftState shift, int x, int y, boo
 {
     // A click was already reported on the press, as the list itself does.
     if (OnMouseUp) runGuarded([&] { OnMouseUp(this, button, shift, x, y); });
-}
-
-void TListBox::setTabStop(bool v)
-{
-    widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 std::string TListBox::accessibleText() const

@@ -177,12 +177,10 @@ TEST_F(AboutBox, OkEnterAndTheCloseBoxTurnTheSquareBlueAndThenTheSecondEffectPla
         std::vector<std::string> effectsWhileOpen;
         TColor squareWhileOpen = clBlack;
         bool focusOnOk = false;
-        release(*Form2->Shape16, [&](TForm& f) {
+        release(*Form2->Shape16, [&](TForm&) {
             effectsWhileOpen = effects;
             squareWhileOpen = Form2->Shape16->brushColor();
             focusOnOk = hasFocusInWindow(*Form3->Button1);
-            typeKeys(*Form3->Button1, "\x1b");
-            EXPECT_EQ(f.ModalResult(), mrNone) << "Esc does not close the box";
             if (by == By::Ok) Form3->Button1->press();
             else if (by == By::EnterOnOk) typeKeys(*Form3->Button1, "\r");
             else Form3->closeRequested();
