@@ -1,6 +1,7 @@
 #include "platform/controls/ListBox.h"
 
 #include "platform/controls/ControlWidget.h"
+#include "platform/drawing/BevelEdges.h"
 #include "platform/drawing/FocusRect.h"
 #include "platform/controls/Guard.h"
 
@@ -191,15 +192,7 @@ std::string TListBox::accessibleText() const
 void TListBox::paint(QPainter& p)
 {
     const int w = Width(), h = Height();
-    // Sunken edge: grey and white outside, black and face colour inside.
-    pixelLine(p, 0, 0, w - 2, 0, toQColor(kShadowGray));
-    pixelLine(p, 0, 0, 0, h - 2, toQColor(kShadowGray));
-    pixelLine(p, w - 1, 0, w - 1, h - 1, Qt::white);
-    pixelLine(p, 0, h - 1, w - 1, h - 1, Qt::white);
-    pixelLine(p, 1, 1, w - 3, 1, Qt::black);
-    pixelLine(p, 1, 1, 1, h - 3, Qt::black);
-    pixelLine(p, w - 2, 1, w - 2, h - 2, toQColor(clBtnFace));
-    pixelLine(p, 1, h - 2, w - 2, h - 2, toQColor(clBtnFace));
+    drawSunkenEdge(p, QRect(0, 0, w, h));
 
     const QRect client(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder);
     p.fillRect(client, toQColor(Color()));

@@ -258,6 +258,93 @@ TEST_F(Keyboard, EnterAndSpaceActAsTheMouseOnEveryControlOfTheDevice)
     EXPECT_TRUE(errors.empty());
 }
 
+// Esc in a dialog, wherever its keyboard is, closes it as its close box does: the same closing
+// steps, the same sounds, the same state left behind.
+TEST_F(Keyboard, EscClosesEachDialogAsItsCloseBoxDoes)
+{
+    openDevice();
+    chooseEntry(10);
+    advance(16);
+    TForm2& f = *Form2;
+    struct Case {
+        TShape* square;
+        TForm* dialog;
+        std::function<void()> whileOpen;  // what the user did before closing
+    };
+    const Case cases[] = {
+        {f.Shape13, Form4, [] { typeKeys(*Form4->Edit1, "pika"); }},
+        {f.Shape14, Form6, [] { pressKey(*Form6, UserKey::Tab); }},
+        {f.Shape16, Form3, [] { pressKey(*Form3, UserKey::Tab); }},
+        {f.Shape19, Form7, [] { Form7->RadioGroup1->userSelect(2); }},
+    };
+    struct Outcome {
+        std::vector<std::string> effects;
+        TColor square;
+        int selected;
+        bool redisplay, visible;
+        std::string searchText, tune;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto closeBy = [&](const Case& c, bool esc) {
+        Form4->Edit1->setText("");
+        Form7->RadioGroup1->setItemIndex(-1);
+        f.MediaPlayer1->setFileName("");
+        effects.clear();
+        int result = mrNone;
+        release(*c.square, [&](TForm& d) {
+            c.whileOpen();
+            if (esc) pressKey(d, UserKey::Escape);
+            else d.closeRequested();
+            result = d.ModalResult();
+        });
+        EXPECT_EQ(result, mrCancel) << (esc ? "Esc" : "the close box");
+        advance(16);
+        return Outcome{effects, c.square->brushColor(), f.ListBox1->selectedIndex(), f.Timer8->Enabled(),
+                       c.dialog->Visible(), Form4->Edit1->Text(), f.MediaPlayer1->FileName()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog->Caption());
+        const Outcome byCloseBox = closeBy(c, false);
+        const Outcome byEsc = closeBy(c, true);
+        EXPECT_EQ(byEsc, byCloseBox);
+        EXPECT_FALSE(byEsc.visible);
+        if (c.dialog != Form7) {
+            EXPECT_EQ(byEsc.square, clBlue) << "its square blue again";
+        }
+    }
+    EXPECT_EQ(opened.size(), 8u);
+    EXPECT_TRUE(errors.empty());
+}
+
+// In "Som" the arrows go round the tunes and choose the one they reach, as the classic group does,
+// whether or not one was chosen; the choice names the file and enables OK, as a click does.
+TEST_F(Keyboard, TheMusicDialogsArrowsChooseTheTune)
+{
+    openDevice();
+    Form7->Show();
+    Form7->widget()->activateWindow();
+    ASSERT_TRUE(hasFocusInWindow(*Form7->Button2)) << "OK is disabled: the keyboard starts on Cancelar";
+    pressKey(*Form7, UserKey::Tab);
+    struct Step {
+        UserKey key;
+        int chosen;  // the tune's item afterwards
+    };
+    const Step steps[] = {
+        {UserKey::Down, 1}, {UserKey::Right, 2}, {UserKey::Down, 3}, {UserKey::Down, 0},  // round at the end
+        {UserKey::Up, 3}, {UserKey::Left, 2}, {UserKey::Up, 1},
+    };
+    for (const Step& s : steps) {
+        pressKey(*Form7, s.key);
+        EXPECT_EQ(Form7->RadioGroup1->ItemIndex(), s.chosen);
+        EXPECT_EQ(Form2->MediaPlayer1->FileName(), MusicTrackTable[std::size_t(s.chosen)].FileName);
+        EXPECT_TRUE(Form7->Button1->Enabled());
+        QWidget* item = Form7->widget()->focusWidget();
+        EXPECT_TRUE(item && Form7->RadioGroup1->widget()->isAncestorOf(item) && item->property("checked").toBool())
+            << "the keyboard moves with the choice";
+    }
+    Form7->Hide();
+}
+
 TEST_F(Keyboard, TheExitSquareEndsTheProgramByEnter)
 {
     openDevice();
