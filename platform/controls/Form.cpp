@@ -139,6 +139,8 @@ TForm::TForm(const FormSpec& design, std::string name)
     w->setFont(toQFont(Font()));
     w->setWindowIcon(programIcon());
     TControl::setBounds(design.left, design.top, design.clientWidth + frameWidth(), design.clientHeight + frameHeight());
+    wantedLeft_ = design.left;
+    wantedTop_ = design.top;
     attachWidget(std::move(owned));
     w->setFixedSize(design.clientWidth, design.clientHeight);
     w->move(design.left, design.top);
@@ -180,8 +182,30 @@ int TForm::frameHeight() const { return 2 * frameSide(border_) + captionHeight(b
 int TForm::ClientWidth() const { return Width() - frameWidth(); }
 int TForm::ClientHeight() const { return Height() - frameHeight(); }
 
-void TForm::setBounds(int left, int top, int width, int height)
+std::pair<int, int> TForm::fitOnScreen(int left, int top, int width, int height) const
 {
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(left, top));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {left, top};
+    // The frame the window manager drew, once it has; until then the classic frame's.
+    const QWidget* w = widget();
+    const QRect frame = w ? w->frameGeometry() : QRect(), client = w ? w->geometry() : QRect();
+    const int clientWidth = width - frameWidth(), clientHeight = height - frameHeight();
+    const bool framed = w && frame != client;
+    const int outerWidth = framed ? clientWidth + frame.width() - client.width() : width;
+    const int outerHeight = framed ? clientHeight + frame.height() - client.height() : height;
+    const QRect area = screen->availableGeometry();
+    const auto fit = [](int at, int size, int from, int room) { return std::max(from, std::min(at, from + room - size)); };
+    return {fit(left, outerWidth, area.left(), area.width()), fit(top, outerHeight, area.top(), area.height())};
+}
+
+void TForm::setBounds(int requestedLeft, int requestedTop, int width, int height)
+{
+    // A change of size alone keeps the place asked for last: a window moved in to fit goes back
+    // out to it when it fits again.
+    if (requestedLeft != Left()) wantedLeft_ = requestedLeft;
+    if (requestedTop != Top()) wantedTop_ = requestedTop;
+    const auto [left, top] = fitOnScreen(wantedLeft_, wantedTop_, width, height);
     const bool moved = left != Left() || top != Top();
     TControl::setBounds(left, top, width, height);
     if (!widget()) return;
@@ -193,8 +217,11 @@ void TForm::setBounds(int left, int top, int width, int height)
 void TForm::syncFromWindow()
 {
     const QPoint p = widget()->pos();
-    if (widget()->isVisible() && (p.x() != Left() || p.y() != Top()))
+    if (widget()->isVisible() && (p.x() != Left() || p.y() != Top())) {
         TControl::setBounds(p.x(), p.y(), Width(), Height());
+        wantedLeft_ = p.x();
+        wantedTop_ = p.y();
+    }
 }
 
 void TForm::placeOnShow()

@@ -103,6 +103,9 @@ protected:
 
 private:
     void placeOnShow();
+    // Where a window of that size goes when asked for (left, top): there, or moved just enough to
+    // lie inside the screen's available area; one larger than the area keeps its top-left inside.
+    std::pair<int, int> fitOnScreen(int left, int top, int width, int height) const;
     void doClose(TCloseAction& action);
     std::string caption_;
     TBorderStyle border_;
@@ -110,6 +113,8 @@ private:
     bool modal_ = false;
     int modalResult_ = mrNone;
     bool shownOnce_ = false;
+    // The place last asked for, which the window may stand off to fit on the screen.
+    int wantedLeft_ = 0, wantedTop_ = 0;
     std::vector<TControl*> tabControls_;
     std::function<void()> afterFirstPaint_;
     ComponentSet components_;
