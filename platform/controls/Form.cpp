@@ -216,6 +216,11 @@ void TForm::setBounds(int requestedLeft, int requestedTop, int width, int height
 
 void TForm::syncFromWindow()
 {
+    if (fitWhenFramed_ && widget()->isVisible() && widget()->frameGeometry() != widget()->geometry()) {
+        fitWhenFramed_ = false;
+        setBounds(wantedLeft_, wantedTop_, Width(), Height());
+        return;
+    }
     const QPoint p = widget()->pos();
     if (widget()->isVisible() && (p.x() != Left() || p.y() != Top())) {
         TControl::setBounds(p.x(), p.y(), Width(), Height());
@@ -240,6 +245,11 @@ void TForm::setVisible(bool v)
     if (first) {
         shownOnce_ = true;
         placeOnShow();
+    }
+    // The place asked for, fitted to the screen as it is now.
+    if (v) {
+        setBounds(wantedLeft_, wantedTop_, Width(), Height());
+        fitWhenFramed_ = widget()->frameGeometry() == widget()->geometry();
     }
     TControl::setVisible(v);
     widget()->setVisible(v);

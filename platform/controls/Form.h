@@ -115,6 +115,8 @@ private:
     bool shownOnce_ = false;
     // The place last asked for, which the window may stand off to fit on the screen.
     int wantedLeft_ = 0, wantedTop_ = 0;
+    // Shown before the window manager framed it: fitted with the classic frame, to fit again with its own.
+    bool fitWhenFramed_ = false;
     std::vector<TControl*> tabControls_;
     std::function<void()> afterFirstPaint_;
     ComponentSet components_;

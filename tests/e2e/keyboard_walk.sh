@@ -39,6 +39,7 @@ dialog_up() {  # caption: prints its X window once it is shown and has the keybo
   wid=$(wait_for 10 find_visible "$1" "^${1%%[.]*}") || fail "no window '$1'"
   wid=$(head -n1 <<<"$wid")
   keyboard_to "$wid" "the window '$1'"
+  expect_fixed_size "$wid" "the window '$1'"
   echo "$wid"
 }
 dialog_gone() { [[ -z $(find_visible "$1" "^${1%%[.]*}") ]] && echo yes; }
@@ -53,6 +54,7 @@ blue=0000ff aqua=00ffff
 # --- Open: the face has the keyboard from the start, and is the closed device's one stop -------------
 keyboard_to "$viewer" "the closed device"
 [[ $(client_width) == 201 ]] || fail "the closed device is $(geometry "$viewer") wide, expected 201"
+expect_fixed_size "$viewer" "the closed device"
 keys Tab shift+Tab Return
 wait_for 10 width_is 381 >/dev/null || fail "Enter on the face did not open the device: $(geometry "$viewer")"
 expect_colour "$viewer" 30 36 "$aqua" "the lens lamp 200 ms after opening"
