@@ -129,8 +129,8 @@ TEST_F(AboutBox, BadgeInItsFrameAndTheContactAddressSideBySide)
     EXPECT_TRUE(address.ends_with("example.org")) << address;
 }
 
-// The link's dotted mark goes round its text, one pixel out, and leaves every pixel of the text as
-// it was; it goes with the focus.
+// The link's dotted mark goes round its text, a pixel clear of it, and leaves every pixel of the
+// text as it was; it goes with the focus.
 TEST_F(AboutBox, TheLinksMarkGoesRoundItsTextAndGoesWithTheFocus)
 {
     Form3->Show();
@@ -142,12 +142,12 @@ TEST_F(AboutBox, TheLinksMarkGoesRoundItsTextAndGoesWithTheFocus)
     ASSERT_TRUE(hasFocusInWindow(*Form3->Label6));
     const QImage marked = grab(*Form3);
     const QRect text(Form3->Label6->Left(), Form3->Label6->Top(), Form3->Label6->Width(), Form3->Label6->Height());
-    const QRect ring = text.adjusted(-1, -1, 1, 1);
+    const QRect ring = text.adjusted(-2, -2, 2, 2);
     int top = 0, bottom = 0, left = 0, right = 0;
     const QRgb face = qRgb(192, 192, 192), dot = qRgb(63, 63, 63);  // the face inverted
     for (int y = ring.top() - 2; y <= ring.bottom() + 2; ++y)
         for (int x = ring.left() - 2; x <= ring.right() + 2; ++x) {
-            const bool onRing = ring.contains(x, y) && !text.contains(x, y);
+            const bool onRing = ring.contains(x, y) && !ring.adjusted(1, 1, -1, -1).contains(x, y);
             if (!onRing) {
                 ASSERT_EQ(marked.pixel(x, y), plain.pixel(x, y)) << "at " << x << "," << y;
                 continue;

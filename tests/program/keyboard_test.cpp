@@ -175,7 +175,7 @@ TEST_F(Keyboard, EveryTabStopLiesInsideItsWindowAndShowsAMark)
                         ++pixels;
                     }
             EXPECT_GE(pixels, 8) << "no mark to be seen";
-            EXPECT_TRUE(bounds.adjusted(-1, -1, 1, 1).contains(changed))
+            EXPECT_TRUE(bounds.adjusted(-2, -2, 2, 2).contains(changed))
                 << "the mark at " << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
             pressKey(window, UserKey::Tab);
         }
