@@ -24,13 +24,14 @@ constexpr auto sunken = TBevelCut::bvLowered;
 const ControlRow<TForm3> rows[] = {
     {M(Label1), .left = 8, .top = 137, .caption = "Copyright \xC2\xA9 2003", .fontColor = clMaroon, .fontHeight = -8},
     {M(Label2), .left = 8, .top = 16, .caption = "Talvero", .fontColor = clNavy, .fontHeight = -24, .bold = true, .italic = true},
-    {M(Image1), .left = 142, .top = 8, .width = 115, .height = 45, .autoSize = true, .picture = "ABOUT_LOGO.jpg", .announced = false},
+    // The logo and the frame round it end at the box's right edge, not beyond it.
+    {M(Image1), .left = 139, .top = 8, .width = 115, .height = 45, .autoSize = true, .picture = "ABOUT_LOGO.jpg", .announced = false},
     {M(Label3), .left = 18, .top = 48, .caption = "Versão " TALVERO_VERSION, .fontColor = clGreen, .fontHeight = -13, .bold = true, .italic = true},
     {M(Bevel1), .left = -2, .top = 154, .width = 257, .height = 4, .bevelInner = sunken, .bevelShape = TBevelShape::bsBottomLine},
     {M(Label4), .left = 8, .top = 163, .caption = "Criaturas e nomes são marcas de seus donos."},
     {M(Label5), .left = 8, .top = 179, .caption = "Todos os direitos reservados."},
     {M(Label6), .left = 8, .top = 81, .caption = "Atualizar o Talvero na Ondravel", .cursor = hand, .keyAct = TKeyAct::kaClick, .onClick = &TForm3::Label6Click, .onMouseMove = &TForm3::Label6MouseMove},
-    {M(Bevel2), .left = 141, .top = 8, .width = 115, .height = 45, .bevelInner = sunken, .bevelShape = TBevelShape::bsBox},
+    {M(Bevel2), .left = 138, .top = 7, .width = 117, .height = 47, .bevelInner = sunken, .bevelShape = TBevelShape::bsBox},
     {M(Label7), .left = 101, .top = 137, .caption = "V", .fontColor = clMaroon, .fontHeight = -11, .transparent = true},
     {M(Label8), .left = 107, .top = 137, .caption = "u", .fontColor = clMaroon, .fontHeight = -11, .transparent = true},
     {M(Label9), .left = 113, .top = 137, .caption = "m", .fontColor = clMaroon, .fontHeight = -11, .transparent = true},
@@ -48,7 +49,7 @@ const ControlRow<TForm3> rows[] = {
     {ADDRESS(6, Label20), .top = 117, .caption = "example", .fontColor = clTeal, .fontHeight = -11},
     {ADDRESS(7, Label21), .top = 117, .caption = ".", .fontColor = clTeal, .fontHeight = -11},
     {ADDRESS(8, Label22), .top = 117, .caption = "org", .fontColor = clTeal, .fontHeight = -11},
-    // The first tab stop, the link after it; no cancel button, so Esc closes nothing.
+    // The first tab stop, the link after it; Esc closes the box as every dialog's.
     {M(Button1), .left = 96, .top = 201, .width = 75, .height = 25, .caption = "&OK", .tabOrder = 0, .onClick = &TForm3::Button1Click},
 };
 #undef ADDRESS

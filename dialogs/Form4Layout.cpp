@@ -10,11 +10,12 @@ const FormSpec Form4Spec = {
 namespace {
 
 #define M(member) TALVERO_MEMBER(TForm4, member)
-// Neither a default nor a cancel button: Enter is the edit's own, Esc does nothing.
+// Neither a default nor a cancel button: Enter is the edit's own, and Esc closes the dialog as every
+// dialog's. The button Enter stands for is drawn as the default one.
 const ControlRow<TForm4> rows[] = {
     {M(Label1), .left = 24, .top = 24, .width = 131, .height = 13, .caption = "Digite o nome do Pokemon:"},
     {M(Edit1), .left = 24, .top = 48, .width = 121, .height = 21, .upperCase = true, .tabOrder = 0, .spokenName = "Nome do Pokemon", .onKeyPress = &TForm4::Edit1KeyPress},
-    {M(Button1), .left = 172, .top = 45, .width = 75, .height = 25, .caption = "Procurar", .tabOrder = 1, .onClick = &TForm4::Button1Click},
+    {M(Button1), .left = 172, .top = 45, .width = 75, .height = 25, .caption = "Procurar", .defaultLook = true, .tabOrder = 1, .onClick = &TForm4::Button1Click},
 };
 #undef M
 

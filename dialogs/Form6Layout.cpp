@@ -39,7 +39,8 @@ const ControlRow<TForm6> noteAndButton[] = {
     {M(Label1), .left = 32, .top = 304, .caption = "Para usar algum desses icones,"},
     {M(Label2), .left = 32, .top = 320, .caption = "basta clicar em cima deles e"},
     {M(Label3), .left = 32, .top = 336, .caption = "eles serão criados na pasta save"},
-    // The first tab stop, the icons after it; neither default nor cancel button, so Esc closes nothing.
+    // The first tab stop, the icons after it; neither default nor cancel button: Esc closes the gallery as
+    // every dialog's.
     {M(Button1), .left = 216, .top = 328, .width = 75, .height = 25, .caption = "&Sair", .hint = "Sair do Rezo-Ziviro", .tabOrder = 0, .onClick = &TForm6::Button1Click},
 };
 #undef M

@@ -3,6 +3,7 @@
 #include "platform/controls/EventRouting.h"
 #include "platform/controls/Guard.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -27,14 +28,17 @@ protected:
         if (e->type() == QEvent::ToolTip) return routeControlEvent(owner_, *this, e);
         return QPushButton::event(e);
     }
-    // The button with the focus wears the classic default button's black frame: a look only, as no
-    // window here has a default button.
+    // The button with the focus wears the classic default button's black frame, and so does the one
+    // drawn as the default while the keyboard is on anything but another button.
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter p(this);
         QStyleOptionButton option;
         initStyleOption(&option);
-        if (hasFocus()) option.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+        const QWidget* f = window()->focusWidget();
+        const bool otherButton = f && f != this && f->inherits("QPushButton");
+        if (hasFocus() || (owner_.DefaultLook() && !otherButton))
+            option.features |= QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
         p.drawControl(QStyle::CE_PushButton, option);
     }
     // A button with the focus takes Enter as a press, as Space, whether or not it is a default button.
@@ -66,9 +70,12 @@ void TButton::setCaption(const std::string& c)
     updateAccessibleName();
 }
 
-void TButton::setTabStop(bool v)
+void TButton::setDefaultLook(bool v)
 {
-    widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+    // Its frame follows the keyboard round the window.
+    if (v && !defaultLook_) QObject::connect(qApp, &QApplication::focusChanged, widget(), [w = widget()] { w->update(); });
+    defaultLook_ = v;
+    widget()->update();
 }
 
 void TButton::press()

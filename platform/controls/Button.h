@@ -9,7 +9,10 @@ public:
     TButton(TWinControl* parent, std::string name);
     const std::string& Caption() const { return caption_; }
     void setCaption(const std::string& c);
-    void setTabStop(bool v);
+    // Drawn as the window's default button, the one Enter presses (its black frame while no other
+    // button has the keyboard): a look only, the pressing is the window's own.
+    bool DefaultLook() const { return defaultLook_; }
+    void setDefaultLook(bool v);
     // Platform side: a press by mouse, mnemonic, Enter or Space.
     void press();
     const char* accessibleRole() const override { return "button"; }
@@ -20,6 +23,7 @@ protected:
 
 private:
     std::string caption_;
+    bool defaultLook_ = false;
 };
 
 } // namespace platform

@@ -82,9 +82,9 @@ void TControl::setBounds(int left, int top, int width, int height)
 void TControl::setVisible(bool v)
 {
     if (visible_ == v) return;
-    // Whether or not its window is the active one, the keyboard goes on to the next stop.
-    if (!v && keyAct_ != TKeyAct::kaNone && widget_ && widget_->window()->focusWidget() == widget_) passFocusOn();
     visible_ = v;
+    // Before the widget goes: whether or not its window is the active one, the keyboard leaves it.
+    updateTabStop();
     if (widget_ && parent_) widget_->setVisible(v);
 }
 
@@ -126,6 +126,17 @@ void TControl::setFont(const TFont& f)
     if (widget_) widget_->setFont(toQFont(f));
     fontChanged();
     invalidate();
+}
+
+void TControl::setTabStop(bool v)
+{
+    tabStop_ = v;
+    updateTabStop();
+}
+
+void TControl::setFocus()
+{
+    if (canTakeFocus()) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 void TControl::setEnabled(bool v)
@@ -193,29 +204,46 @@ bool TControl::insideParent() const
     return left_ < parent_->ClientWidth() && top_ < parent_->ClientHeight() && left_ + width_ > 0 && top_ + height_ > 0;
 }
 
-void TControl::updateTabStop()
+TControl::TFocusTaking TControl::focusTaking() const
 {
-    if (!widget_ || keyAct_ == TKeyAct::kaNone) return;
-    const bool stop = insideParent() && (!keyGroup_ || keyGroup_->current == this);
-    // A control that went beyond the window's edge with the focus hands it on, as Tab would.
-    if (!stop && widget_->window()->focusWidget() == widget_) passFocusOn();
-    // Tab only: a click leaves the focus where it was, as before.
-    widget_->setFocusPolicy(stop ? Qt::TabFocus : Qt::NoFocus);
+    if (keyAct_ != TKeyAct::kaNone) return TFocusTaking::ftTab;  // a click leaves the focus where it was
+    return tabStop_ ? TFocusTaking::ftTabAndClick : TFocusTaking::ftNone;
 }
 
-void TControl::passFocusOn()
+bool TControl::canTakeFocus() const
 {
-    QWidget* window = widget_->window();
-    for (QWidget* w = widget_->nextInFocusChain(); w && w != widget_; w = w->nextInFocusChain()) {
-        // Our stops beyond the edge are on their way out of the chain too.
-        auto* ours = dynamic_cast<ControlWidget*>(w);
-        if (ours && ours->owner().keyAct_ != TKeyAct::kaNone && !ours->owner().insideParent()) continue;
-        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
+    if (!widget_ || !parent_ || focusTaking() == TFocusTaking::ftNone || !visible_ || !enabled_ || !insideParent()) return false;
+    if (keyGroup_ && keyGroup_->current != this) return false;
+    return widget_->isEnabled() && widget_->isVisibleTo(widget_->window());
+}
+
+bool TControl::hasKeyboard() const
+{
+    const QWidget* f = widget_->window()->focusWidget();
+    return f && (f == widget_ || widget_->isAncestorOf(f));
+}
+
+void TControl::applyFocusTaking(TFocusTaking t)
+{
+    widget_->setFocusPolicy(t == TFocusTaking::ftNone ? Qt::NoFocus : t == TFocusTaking::ftTab ? Qt::TabFocus : Qt::StrongFocus);
+}
+
+void TControl::updateTabStop()
+{
+    if (!widget_ || !parent_) return;
+    const bool stop = visible_ && insideParent() && (!keyGroup_ || keyGroup_->current == this);
+    applyFocusTaking(stop ? focusTaking() : TFocusTaking::ftNone);
+    // One hidden or gone beyond the window's edge with the keyboard gives it back to the window.
+    if (!stop && hasKeyboard()) {
+        TWinControl* window = parent_;
+        while (window->Parent()) window = window->Parent();
+        window->focusFirstStop();
     }
-    widget_->clearFocus();
+}
+
+void TWinControl::focusFirstStop()
+{
+    if (QWidget* f = widget() ? widget()->window()->focusWidget() : nullptr) f->clearFocus();
 }
 
 void TControl::act()
@@ -320,11 +348,6 @@ void TWinControl::realign()
             c->setBounds(0, ClientHeight() - c->height_, ClientWidth(), c->height_);
         c->updateTabStop();
     }
-}
-
-void TWinControl::setFocus()
-{
-    if (widget()) widget()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace platform

@@ -13,6 +13,9 @@ class QPainter;
 namespace platform {
 
 class TWinControl;
+namespace detail {
+class TabStops;
+}
 
 enum class TAlign { alNone, alBottom };
 
@@ -79,6 +82,14 @@ public:
     bool Enabled() const { return enabled_; }
     void setEnabled(bool v);
 
+    // A numbered tab stop: the keyboard comes to the control by Tab and by a click, while it can be seen.
+    void setTabStop(bool v);
+    // Gives the control the keyboard, if it can take it now.
+    void setFocus();
+    // A tab stop that is shown, enabled and inside its window (and the stop of its key group):
+    // only such a control takes the keyboard or hears a key.
+    bool canTakeFocus() const;
+
     // Enter and Space act as this gesture, and the control becomes a tab stop while it can be seen.
     TKeyAct KeyAct() const { return keyAct_; }
     void setKeyAct(TKeyAct a);
@@ -114,12 +125,17 @@ public:
     virtual std::string accessibleText() const { return {}; }
     // A key pressed while the control has the focus; false leaves it to the widget.
     bool keyDown(TKey k, bool autoRepeat);
-    // The dotted focus mark's distance from the control's edges.
+    // The dotted focus mark's distance inside the control's edges; below 0, the mark lies round the
+    // control, outside it, and its parent draws it.
     virtual int focusInset() const { return 0; }
-    // The tab stop follows the control's place: one beyond its window's edge takes no focus.
+    // The tab stop follows the control's place: one hidden or beyond its window's edge takes no focus.
     void updateTabStop();
 
 protected:
+    // How the keyboard comes to a control that can take it.
+    enum class TFocusTaking { ftNone, ftTab, ftTabAndClick };
+    // Puts the policy on the widget that takes the keyboard: the control's own unless a kind says otherwise.
+    virtual void applyFocusTaking(TFocusTaking t);
     // Subclasses create their widget and hand it over here, once, in their constructor; the control
     // owns it from then on and deletes it when it dies.
     void attachWidget(std::unique_ptr<QWidget> w);
@@ -137,6 +153,7 @@ protected:
 
 private:
     friend class TWinControl;
+    friend class detail::TabStops;
     TWinControl* parent_;
     QWidget* widget_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -152,9 +169,11 @@ private:
     TKeyGroup* keyGroup_ = nullptr;
     std::string spokenName_;
     bool announced_ = true;
+    bool tabStop_ = false;
+    TFocusTaking focusTaking() const;
     bool insideParent() const;
+    bool hasKeyboard() const;
     void moveFocusInGroup(TKey k);
-    void passFocusOn();
 };
 
 // A control that holds others.
@@ -167,7 +186,8 @@ public:
     // Client size: the area children are placed in.
     virtual int ClientWidth() const { return Width(); }
     virtual int ClientHeight() const { return Height(); }
-    void setFocus();
+    // For a window: the keyboard to the first of its stops that can take it; none: nobody has it.
+    virtual void focusFirstStop();
 
 protected:
     void realign();

@@ -34,14 +34,24 @@ ControlWidget::ControlWidget(TControl& owner, QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
+void drawChildFocusMarks(QPainter& p, const QWidget& parent)
+{
+    for (QObject* o : parent.children()) {
+        auto* w = dynamic_cast<ControlWidget*>(o);
+        if (!w || !w->hasFocus() || w->owner().KeyAct() == TKeyAct::kaNone) continue;
+        const int inset = w->owner().focusInset();
+        if (inset < 0) drawFocusRect(p, w->geometry().adjusted(inset, inset, -inset, -inset));
+    }
+}
+
 void ControlWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     owner_.paint(p);
-    if (hasFocus() && owner_.KeyAct() != TKeyAct::kaNone) {
-        const int inset = owner_.focusInset();
+    const int inset = owner_.focusInset();
+    if (hasFocus() && owner_.KeyAct() != TKeyAct::kaNone && inset >= 0)
         drawFocusRect(p, QRect(0, 0, owner_.Width(), owner_.Height()).adjusted(inset, inset, -inset, -inset));
-    }
+    drawChildFocusMarks(p, *this);
 }
 
 void ControlWidget::keyPressEvent(QKeyEvent* e)
@@ -50,8 +60,15 @@ void ControlWidget::keyPressEvent(QKeyEvent* e)
     else QWidget::keyPressEvent(e);
 }
 
-void ControlWidget::focusInEvent(QFocusEvent*) { update(); }
-void ControlWidget::focusOutEvent(QFocusEvent*) { update(); }
+void ControlWidget::focusInEvent(QFocusEvent*) { markChanged(); }
+void ControlWidget::focusOutEvent(QFocusEvent*) { markChanged(); }
+
+void ControlWidget::markChanged()
+{
+    update();
+    const int inset = owner_.focusInset();
+    if (inset < 0 && parentWidget()) parentWidget()->update(geometry().adjusted(inset, inset, -inset, -inset));
+}
 
 void ControlWidget::mousePressEvent(QMouseEvent* e) { routeControlEvent(owner_, *this, e); }
 void ControlWidget::mouseReleaseEvent(QMouseEvent* e) { routeControlEvent(owner_, *this, e); }

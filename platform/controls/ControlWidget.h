@@ -2,9 +2,14 @@
 // Internal: the Qt widget behind a custom-drawn control.
 #include <QWidget>
 
+class QPainter;
+
 namespace platform {
 
 class TControl;
+
+// The focus marks that lie round a child of `parent`, outside it (a link's), drawn by the parent.
+void drawChildFocusMarks(QPainter& p, const QWidget& parent);
 
 class ControlWidget : public QWidget {
 public:
@@ -23,6 +28,7 @@ protected:
     bool event(QEvent*) override;
 
 private:
+    void markChanged();
     TControl& owner_;
 };
 

@@ -4,10 +4,12 @@
 #include "platform/controls/Guard.h"
 #include "platform/drawing/PixelPaint.h"
 #include "platform/controls/EventRouting.h"
+#include "platform/drawing/FocusRect.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace platform {
 
@@ -66,6 +68,14 @@ protected:
         if (e->type() == QEvent::ToolTip) return routeControlEvent(owner_, *this, e);
         return QLineEdit::event(e);
     }
+    // A read-only box shows no caret, so it shows the dotted mark where the keyboard is.
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLineEdit::paintEvent(e);
+        if (!hasFocus() || !isReadOnly()) return;
+        QPainter p(this);
+        drawFocusRect(p, rect());
+    }
 
 private:
     TEdit& owner_;
@@ -108,16 +118,6 @@ void TEdit::setFlat(bool v)
 {
     edit(*this)->setFrame(!v);
     edit(*this)->setTextMargins(v ? -1 : 0, 0, 0, 0);
-}
-
-void TEdit::setTabStop(bool v)
-{
-    widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-void TEdit::setFocus()
-{
-    widget()->setFocus(Qt::OtherFocusReason);
 }
 
 bool TEdit::keyPressed(char& key)

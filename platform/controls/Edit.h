@@ -20,8 +20,6 @@ public:
     // Automatic: a press starts a drag that no control accepts, so the box takes no caret or selection.
     void setDragMode(TDragMode m) { dragMode_ = m; }
     TDragMode DragMode() const { return dragMode_; }
-    void setTabStop(bool v);
-    void setFocus();
 
     TKeyPressEvent OnKeyPress;
 

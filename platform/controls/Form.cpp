@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -43,6 +44,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), toQColor(owner_.Color()));
         owner_.paint(p);
+        drawChildFocusMarks(p, *this);
         owner_.painted();
     }
     void closeEvent(QCloseEvent* e) override
@@ -57,6 +59,15 @@ protected:
         // Pixels given back when it last hid come again at the window's size.
         if (QBackingStore* store = backingStore(); store && store->size() != size()) store->resize(size());
         QWidget::showEvent(e);
+    }
+    // Esc reaches the window when the control with the keyboard has no use for it.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && owner_.closesOnEscape()) {
+            runGuarded([this] { owner_.closeRequested(); });
+            return;
+        }
+        QWidget::keyPressEvent(e);
     }
     bool event(QEvent* e) override
     {
@@ -148,6 +159,8 @@ TForm::TForm(const FormSpec& design, std::string name)
     w->setWindowIcon(programIcon());
     const WindowSize size = windowSize(design);
     TControl::setBounds(design.left, design.top, size.width, size.height);
+    wantedLeft_ = design.left;
+    wantedTop_ = design.top;
     attachWidget(std::move(owned));
     w->setFixedSize(design.clientWidth, design.clientHeight);
     w->move(design.left, design.top);
@@ -189,8 +202,30 @@ int TForm::frameHeight() const { return 2 * frameSide(border_) + captionHeight(b
 int TForm::ClientWidth() const { return Width() - frameWidth(); }
 int TForm::ClientHeight() const { return Height() - frameHeight(); }
 
-void TForm::setBounds(int left, int top, int width, int height)
+std::pair<int, int> TForm::fitOnScreen(int left, int top, int width, int height) const
 {
+    const QScreen* screen = QGuiApplication::screenAt(QPoint(left, top));
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return {left, top};
+    // The frame the window manager drew, once it has; until then the classic frame's.
+    const QWidget* w = widget();
+    const QRect frame = w ? w->frameGeometry() : QRect(), client = w ? w->geometry() : QRect();
+    const int clientWidth = width - frameWidth(), clientHeight = height - frameHeight();
+    const bool framed = w && frame != client;
+    const int outerWidth = framed ? clientWidth + frame.width() - client.width() : width;
+    const int outerHeight = framed ? clientHeight + frame.height() - client.height() : height;
+    const QRect area = screen->availableGeometry();
+    const auto fit = [](int at, int size, int from, int room) { return std::max(from, std::min(at, from + room - size)); };
+    return {fit(left, outerWidth, area.left(), area.width()), fit(top, outerHeight, area.top(), area.height())};
+}
+
+void TForm::setBounds(int requestedLeft, int requestedTop, int width, int height)
+{
+    // A change of size alone keeps the place asked for last: a window moved in to fit goes back
+    // out to it when it fits again.
+    if (requestedLeft != Left()) wantedLeft_ = requestedLeft;
+    if (requestedTop != Top()) wantedTop_ = requestedTop;
+    const auto [left, top] = fitOnScreen(wantedLeft_, wantedTop_, width, height);
     const bool moved = left != Left() || top != Top();
     TControl::setBounds(left, top, width, height);
     if (!widget()) return;
@@ -201,9 +236,17 @@ void TForm::setBounds(int left, int top, int width, int height)
 
 void TForm::syncFromWindow()
 {
+    if (fitWhenFramed_ && widget()->isVisible() && widget()->frameGeometry() != widget()->geometry()) {
+        fitWhenFramed_ = false;
+        setBounds(wantedLeft_, wantedTop_, Width(), Height());
+        return;
+    }
     const QPoint p = widget()->pos();
-    if (widget()->isVisible() && (p.x() != Left() || p.y() != Top()))
+    if (widget()->isVisible() && (p.x() != Left() || p.y() != Top())) {
         TControl::setBounds(p.x(), p.y(), Width(), Height());
+        wantedLeft_ = p.x();
+        wantedTop_ = p.y();
+    }
 }
 
 void TForm::placeOnShow()
@@ -223,20 +266,30 @@ void TForm::setVisible(bool v)
         shownOnce_ = true;
         placeOnShow();
     }
+    // The place asked for, fitted to the screen as it is now.
+    if (v) {
+        setBounds(wantedLeft_, wantedTop_, Width(), Height());
+        fitWhenFramed_ = widget()->frameGeometry() == widget()->geometry();
+    }
     TControl::setVisible(v);
     widget()->setVisible(v);
     if (!v && releasedWhenHidden_) static_cast<FormWidget*>(widget())->release();
-    if (first) {
-        for (TControl* c : tabControls_)
-            if (c->Visible() && c->widget()->focusPolicy() != Qt::NoFocus) {
-                c->widget()->setFocus(Qt::TabFocusReason);
-                break;
-            }
-    }
+    // At first show the keyboard is on the first stop in view; later the window keeps it where it was.
+    if (first) focusFirstStop();
     if (v) {
         widget()->move(Left(), Top());
         if (OnShow) runGuarded([this] { OnShow(this); });
     }
+}
+
+void TForm::focusFirstStop()
+{
+    for (TControl* c : tabControls_)
+        if (c->canTakeFocus()) {
+            c->widget()->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    TWinControl::focusFirstStop();
 }
 
 void TForm::doClose(TCloseAction& action)

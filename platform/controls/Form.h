@@ -90,9 +90,11 @@ public:
 
     // The window's position on the screen as the window system has it now (the user may have moved it).
     void syncFromWindow();
-    void closeRequested();  // close box, system menu, Alt+F4
-    // The controls that take the keyboard focus, in tab order; the first shown one has it at first show.
+    void closeRequested();  // close box, system menu, Alt+F4, and Esc in a dialog
+    // The controls that take the keyboard, in tab order.
     void setTabControls(std::vector<TControl*> controls) { tabControls_ = std::move(controls); }
+    void focusFirstStop() override;
+    bool closesOnEscape() const { return border_ == TBorderStyle::bsDialog; }
     // What the window's layout made (buildLayout); they die with the window.
     ComponentSet& components() { return components_; }
 
@@ -107,6 +109,9 @@ protected:
 
 private:
     void placeOnShow();
+    // Where a window of that size goes when asked for (left, top): there, or moved just enough to
+    // lie inside the screen's available area; one larger than the area keeps its top-left inside.
+    std::pair<int, int> fitOnScreen(int left, int top, int width, int height) const;
     void doClose(TCloseAction& action);
     std::string caption_;
     TBorderStyle border_;
@@ -115,6 +120,10 @@ private:
     bool modal_ = false;
     int modalResult_ = mrNone;
     bool shownOnce_ = false;
+    // The place last asked for, which the window may stand off to fit on the screen.
+    int wantedLeft_ = 0, wantedTop_ = 0;
+    // Shown before the window manager framed it: fitted with the classic frame, to fit again with its own.
+    bool fitWhenFramed_ = false;
     std::vector<TControl*> tabControls_;
     std::function<void()> afterFirstPaint_;
     ComponentSet components_;

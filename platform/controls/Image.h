@@ -15,6 +15,8 @@ public:
 
     void paint(QPainter& p) override;
     const char* accessibleRole() const override { return KeyAct() == TKeyAct::kaNone ? "image" : "button"; }
+    // An image aligned to its window's edge (the device's face) keeps its mark clear of the window's frame.
+    int focusInset() const override { return Align() == TAlign::alNone ? 0 : 4; }
 
 private:
     void pictureChanged();

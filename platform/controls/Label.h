@@ -21,6 +21,8 @@ public:
     // A label the user acts on is a link.
     const char* accessibleRole() const override { return KeyAct() == TKeyAct::kaNone ? "label" : "link"; }
     std::string accessibleText() const override { return caption_; }
+    // The text fills the label to its edges: a link's mark goes round it, clear of it by a pixel.
+    int focusInset() const override { return KeyAct() == TKeyAct::kaNone ? 0 : -2; }
 
 protected:
     void fontChanged() override { fit(); }

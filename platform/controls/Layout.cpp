@@ -37,9 +37,11 @@ void TabStops::chain(TForm& form)
     };
     // Qt chains only widgets that take the focus: every stop takes it while the chain is made, and
     // then only where it can be seen.
-    for (auto& [c, group] : acting_) c->widget()->setFocusPolicy(Qt::TabFocus);
+    for (auto& [n, c] : numbered_) c->applyFocusTaking(c->focusTaking());
+    for (auto& [c, group] : acting_) c->applyFocusTaking(c->focusTaking());
     for (auto& [n, c] : numbered_) link(c);
     for (auto& [c, group] : acting_) link(c);
+    for (auto& [n, c] : numbered_) c->updateTabStop();
     for (auto& [c, group] : acting_) c->updateTabStop();
     form.setTabControls(std::move(order));
 }

@@ -112,6 +112,7 @@ template <class F> struct ControlRow {
     bool flat = false;
     bool readOnly = false;
     bool upperCase = false;
+    bool defaultLook = false;         // a button drawn as the window's default (the one Enter presses)
     bool dragAutomatic = false;
     int tabOrder = -1;                // -1: takes no keyboard focus
     TAlign align = TAlign::alNone;
@@ -245,7 +246,8 @@ auto create(Kind<T>, const R& r, TWinControl*)
 template <class T, class R> void equip(T& kind, const R& r)
 {
     if constexpr (requires { kind.setFlat(true); }) kind.setFlat(r.flat);
-    if constexpr (requires { kind.setTabStop(true); }) kind.setTabStop(r.tabOrder >= 0);
+    if constexpr (requires { kind.setDefaultLook(true); }) kind.setDefaultLook(r.defaultLook);
+    if constexpr (std::is_base_of_v<TControl, T>) kind.setTabStop(r.tabOrder >= 0);
 }
 
 // A shape's colour is its brush; labels and panels show their parent's background unless given their own.

@@ -1,6 +1,7 @@
 #include "platform/controls/ListBox.h"
 
 #include "platform/controls/ControlWidget.h"
+#include "platform/drawing/BevelEdges.h"
 #include "platform/drawing/FocusRect.h"
 #include "platform/controls/Guard.h"
 
@@ -19,10 +20,7 @@ constexpr int kBorder = 2;  // sunken 3-D edge
 
 class ListWidget final : public ControlWidget {
 public:
-    ListWidget(TListBox& owner, QWidget* parent) : ControlWidget(owner, parent), list_(owner)
-    {
-        setFocusPolicy(Qt::StrongFocus);
-    }
+    ListWidget(TListBox& owner, QWidget* parent) : ControlWidget(owner, parent), list_(owner) {}
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -186,11 +184,6 @@ void TListBox::mouseUp(TMouseButton button, TShiftState shift, int x, int y, boo
     if (OnMouseUp) runGuarded([&] { OnMouseUp(this, button, shift, x, y); });
 }
 
-void TListBox::setTabStop(bool v)
-{
-    widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
-}
-
 std::string TListBox::accessibleText() const
 {
     return selected_ >= 0 ? items_[std::size_t(selected_)] : std::string();
@@ -199,15 +192,7 @@ std::string TListBox::accessibleText() const
 void TListBox::paint(QPainter& p)
 {
     const int w = Width(), h = Height();
-    // Sunken edge: grey and white outside, black and face colour inside.
-    pixelLine(p, 0, 0, w - 2, 0, toQColor(kShadowGray));
-    pixelLine(p, 0, 0, 0, h - 2, toQColor(kShadowGray));
-    pixelLine(p, w - 1, 0, w - 1, h - 1, Qt::white);
-    pixelLine(p, 0, h - 1, w - 1, h - 1, Qt::white);
-    pixelLine(p, 1, 1, w - 3, 1, Qt::black);
-    pixelLine(p, 1, 1, 1, h - 3, Qt::black);
-    pixelLine(p, w - 2, 1, w - 2, h - 2, toQColor(clBtnFace));
-    pixelLine(p, 1, h - 2, w - 2, h - 2, toQColor(clBtnFace));
+    drawSunkenEdge(p, QRect(0, 0, w, h));
 
     const QRect client(kBorder, kBorder, w - 2 * kBorder, h - 2 * kBorder);
     p.fillRect(client, toQColor(Color()));

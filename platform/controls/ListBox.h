@@ -35,8 +35,6 @@ public:
     int itemsPerColumn() const;
     int itemAt(int x, int y) const;  // -1 where there is none
 
-    void setTabStop(bool v);
-
     // Platform side: the user's own handling.
     void userSelect(int item);
     enum class Key { Left, Right, Up, Down, Home, End, PageUp, PageDown };

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -51,6 +52,37 @@ private:
     TRadioGroup& owner_;
 };
 
+// The arrows go round the items, choosing the one they move to, as the classic group does,
+// whether or not one was chosen before.
+class RadioItem final : public QRadioButton {
+public:
+    RadioItem(TRadioGroup& owner, int index, const QString& text, QWidget* parent)
+        : QRadioButton(text, parent), owner_(owner), index_(index) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int count = int(owner_.Items().size());
+        int step = 0;
+        if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+            if (e->key() == Qt::Key_Down || e->key() == Qt::Key_Right) step = 1;
+            if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Left) step = -1;
+        }
+        if (step == 0 || count == 0) {
+            QRadioButton::keyPressEvent(e);
+            return;
+        }
+        const int next = (index_ + step + count) % count;
+        owner_.userSelect(next);
+        if (QAbstractButton* item = group() ? group()->button(next) : nullptr) item->setFocus(Qt::TabFocusReason);
+        e->accept();
+    }
+
+private:
+    TRadioGroup& owner_;
+    int index_;
+};
+
 } // namespace
 
 TRadioGroup::TRadioGroup(TWinControl* parent, std::string name) : TWinControl(parent, std::move(name))
@@ -59,7 +91,7 @@ TRadioGroup::TRadioGroup(TWinControl* parent, std::string name) : TWinControl(pa
     w->setFont(toQFont(Font()));
     group_ = new QButtonGroup(w.get());
     group_->setExclusive(true);
-    // Clicks, Space, and the arrow keys (which click the button they move to) all come here.
+    // Clicks and Space come here; the arrows choose through RadioItem.
     QObject::connect(group_, &QButtonGroup::idClicked, w.get(), [this](int id) { userSelect(id); });
     attachWidget(std::move(w));
 }
@@ -80,12 +112,13 @@ void TRadioGroup::setItems(std::vector<std::string> items)
     items_ = std::move(items);
     itemIndex_ = -1;
     for (std::size_t i = 0; i < items_.size(); ++i) {
-        auto* b = new QRadioButton(QString::fromStdString(items_[i]), widget());
+        auto* b = new RadioItem(*this, int(i), QString::fromStdString(items_[i]), widget());
         group_->addButton(b, int(i));
         b->show();
     }
     if (!group_->buttons().isEmpty()) widget()->setFocusProxy(group_->button(0));
     arrange();
+    updateTabStop();
 }
 
 void TRadioGroup::setItemIndex(int i)
@@ -103,9 +136,9 @@ void TRadioGroup::setItemIndex(int i)
     }
 }
 
-void TRadioGroup::setTabStop(bool v)
+void TRadioGroup::applyFocusTaking(TFocusTaking t)
 {
-    for (QAbstractButton* b : group_->buttons()) b->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+    for (QAbstractButton* b : group_->buttons()) b->setFocusPolicy(t == TFocusTaking::ftNone ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void TRadioGroup::userSelect(int item)

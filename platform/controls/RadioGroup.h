@@ -23,7 +23,6 @@ public:
     // -1: none chosen.
     int ItemIndex() const { return itemIndex_; }
     void setItemIndex(int i);
-    void setTabStop(bool v);
     void setBounds(int left, int top, int width, int height) override;
 
     // Platform side: the user chooses `item` (a click on it, or the keys).
@@ -35,6 +34,8 @@ public:
 
 protected:
     void fontChanged() override;
+    // The keyboard goes to the buttons, the group's widget passing it on.
+    void applyFocusTaking(TFocusTaking t) override;
 
 private:
     void arrange();

@@ -18,6 +18,16 @@ void drawBevelRing(QPainter& p, const QRect& r, TBevelCut cut)
     pixelLine(p, r.left(), r.bottom(), r.right(), r.bottom(), br);
 }
 
+void drawSunkenEdge(QPainter& p, const QRect& r)
+{
+    drawBevelRing(p, r, TBevelCut::bvLowered);
+    const QRect in = r.adjusted(1, 1, -1, -1);
+    pixelLine(p, in.left(), in.top(), in.right() - 1, in.top(), Qt::black);
+    pixelLine(p, in.left(), in.top(), in.left(), in.bottom() - 1, Qt::black);
+    pixelLine(p, in.right(), in.top(), in.right(), in.bottom(), toQColor(clBtnFace));
+    pixelLine(p, in.left(), in.bottom(), in.right(), in.bottom(), toQColor(clBtnFace));
+}
+
 void drawButtonEdge(QPainter& p, const QRect& r, bool down)
 {
     if (down) {

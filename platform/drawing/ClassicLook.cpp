@@ -1,6 +1,7 @@
 #include "platform/drawing/ClassicLook.h"
 
 #include "platform/core/Color.h"
+#include "platform/drawing/BevelEdges.h"
 #include "platform/drawing/PixelPaint.h"
 #include "platform/drawing/Resources.h"
 
@@ -71,6 +72,11 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                        const QWidget* widget) const override
     {
+        // The edit's full sunken edge, its inner light line the button face, as the list's.
+        if (element == PE_FrameLineEdit) {
+            drawSunkenEdge(*p, option->rect);
+            return;
+        }
         if (element != PE_IndicatorRadioButton) {
             QProxyStyle::drawPrimitive(element, option, p, widget);
             return;

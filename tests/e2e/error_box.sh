@@ -101,6 +101,7 @@ expect_box() {  # what
   box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for $1"
   box=$(head -n1 <<<"$box")
   expect_painted "$box" "the error box for $1" 100
+  expect_fixed_size "$box" "the error box for $1"
   x xdotool key Return || fail "xdotool could not press Enter"
   wait_for 5 box_gone >/dev/null || fail "the error box for $1 did not close on Enter"
 }

@@ -39,6 +39,7 @@ dialog_up() {  # caption: prints its X window once it is shown and has the keybo
   wid=$(wait_for 10 find_visible "$1" "^${1%%[.]*}") || fail "no window '$1'"
   wid=$(head -n1 <<<"$wid")
   keyboard_to "$wid" "the window '$1'"
+  expect_fixed_size "$wid" "the window '$1'"
   echo "$wid"
 }
 dialog_gone() { [[ -z $(find_visible "$1" "^${1%%[.]*}") ]] && echo yes; }
@@ -50,13 +51,14 @@ client_width() { geometry "$viewer" | cut -dx -f1; }
 width_is() { [[ $(client_width) == "$1" ]] && echo yes; }
 blue=0000ff aqua=00ffff
 
-# --- Open: the list has the keyboard from the start; the face is the third stop after it -------------
+# --- Open: the face has the keyboard from the start, and is the closed device's one stop -------------
 keyboard_to "$viewer" "the closed device"
 [[ $(client_width) == 201 ]] || fail "the closed device is $(geometry "$viewer") wide, expected 201"
-keys Tab Tab Tab Return
+expect_fixed_size "$viewer" "the closed device"
+keys Tab shift+Tab Return
 wait_for 10 width_is 381 >/dev/null || fail "Enter on the face did not open the device: $(geometry "$viewer")"
 expect_colour "$viewer" 30 36 "$aqua" "the lens lamp 200 ms after opening"
-say "Tab, Tab, Tab to the face and Enter: the device is open"
+say "Tab and Shift+Tab stay on the face; Enter: the device is open"
 
 # --- Search: Tab to "Procurar", Enter; type the name and Enter --------------------------------------
 keys Tab Return
@@ -82,29 +84,30 @@ expect_closed Rezo-Ziviro
 expect_colour "$viewer" 268 194 "$blue" "the gallery square after its dialog closed"
 say "five rights and four downs chose icon 54, Enter saved it as save/054.ico; Alt+S closed the gallery"
 
-# --- About: two Tabs on to "Sobre", Enter; Tab to the link, Enter; Shift+Tab to OK, Space ------------
+# --- About: two Tabs on to "Sobre", Enter; Tab to the link, Enter; Esc closes it as its close box -----
 keys Tab Tab Return
 about=$(dialog_up 'Sobre Talvero...')
 keys Tab Return
 page_asked() { grep -q '^http://' "$scratch/launched" && echo yes; }
 wait_for 5 page_asked >/dev/null || fail "Enter on the link asked the desktop for nothing: $(cat "$scratch/launched")"
 expect_still_visible 'Sobre Talvero...' '^Sobre Talvero' "the About box closed on its link"
-keys shift+Tab space
+keys Escape
 expect_closed 'Sobre Talvero...'
 expect_colour "$viewer" 316 194 "$blue" "the About square after the box closed"
-say "the About link asked for $(head -n1 "$scratch/launched"); Space on OK closed the box"
+say "the About link asked for $(head -n1 "$scratch/launched"); Esc closed the box"
 
-# --- Music: Tab to "Som - Ligar", Enter; a tune by its radio button, Alt+O; Tab, Enter: off ---------
+# --- Music: Tab to "Som - Ligar", Enter; a tune by the arrows, Alt+O; Tab, Enter: off ----------------
 lamp_is() { colour_is "$viewer" 66 217 "$1"; }
 keys Tab Return
 som=$(dialog_up Som)
-# "&OK" is disabled until a tune is chosen: the keyboard starts on "&Cancelar", the tunes come next.
-keys Tab space alt+o
+# "&OK" is disabled until a tune is chosen: the keyboard starts on "&Cancelar", the tunes come next,
+# none chosen; Down moves to the second and chooses it, which enables "&OK".
+keys Tab Down alt+o
 expect_closed Som
 wait_for 5 lamp_is 00ff00 >/dev/null || fail "the music lamp is $(pixel "$viewer" 66 217) after Alt+O, expected lime"
 keys Tab Return
 wait_for 5 lamp_is 008000 >/dev/null || fail "the music lamp is $(pixel "$viewer" 66 217) after 'Som - Desligar', expected green"
-say "'Musica 1' chosen by Space and confirmed by Alt+O: the lamp lime; Enter on 'Som - Desligar': green"
+say "'Musica 2' chosen by Down and confirmed by Alt+O: the lamp lime; Enter on 'Som - Desligar': green"
 
 # --- Exit: back over "Som - Ligar" and "Sobre" to "Sair", Enter ----------------------------------------
 keys shift+Tab shift+Tab shift+Tab Return

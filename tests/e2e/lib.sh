@@ -77,6 +77,20 @@ app_alive() {
 # X queries never wait long, even if the server is wedged.
 x() { timeout 10 "$@"; }
 
+# A window of fixed size tells the window manager so: equal minimum and maximum size, and the
+# manager then offers neither resizing nor maximising.
+fixed_size_told() {  # window
+  local hints minimum maximum actions
+  hints=$(x xprop -id "$1" WM_NORMAL_HINTS 2>/dev/null) || return 1
+  minimum=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+  maximum=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+  actions=$(x xprop -id "$1" _NET_WM_ALLOWED_ACTIONS 2>/dev/null) || return 1
+  [[ -n $minimum && $minimum == "$maximum" && $actions == *_NET_WM_ACTION_MOVE* && $actions != *MAXIMIZE* && $actions != *RESIZE* ]] && echo yes
+}
+expect_fixed_size() {  # window what
+  wait_for 5 fixed_size_told "$1" >/dev/null ||
+    fail "$2 does not tell the window manager its size is fixed: $(x xprop -id "$1" WM_NORMAL_HINTS _NET_WM_ALLOWED_ACTIONS | tr '\n\t' '  ')"
+}
 # Client size and position of a top-level window (no window manager, so no frame).
 geometry() {
   local X Y WIDTH HEIGHT WINDOW SCREEN

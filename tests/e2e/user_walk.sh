@@ -90,6 +90,9 @@ controls_hold() {  # line...
       fail "the screen reader finds no '$(printf '%b' "$line")' in the viewer; it reads: $(tr '\t\n' ' |' <<<"$controls")"
   done
 }
+# A click gives the list the keyboard (and picks the entry in view, 001); the arrow goes on from there.
+click_at 290 16
+list_reads "001 - Bulbasaur" || fail "a click on the list did not pick entry 001"
 x xdotool key --window "$viewer" Right || fail "xdotool could not press Right"
 list_reads "002 - Ivysaur" || fail "the right arrow did not pick entry 002"
 controls_hold "text\tPlanta e Veneno\tPlanta e Veneno" "text\tVenusaur\tVenusaur"

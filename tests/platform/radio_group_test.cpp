@@ -74,11 +74,23 @@ TEST_F(RadioGroup, TheMouseAndTheKeysChooseAndRaiseTheClick)
     EXPECT_EQ(group->ItemIndex(), 1);
     EXPECT_EQ(clicks, (std::vector<int>{2, 3, 2, 1}));
 
+    // From none chosen, and round the ends, as the classic group goes.
+    group->setItemIndex(-1);
+    key(button(0), Qt::Key_Down);
+    EXPECT_EQ(group->ItemIndex(), 1);
+    key(button(1), Qt::Key_Up);
+    key(button(0), Qt::Key_Up);
+    EXPECT_EQ(group->ItemIndex(), 3);
+    key(button(3), Qt::Key_Right);
+    EXPECT_EQ(group->ItemIndex(), 0);
+    EXPECT_TRUE(button(0)->hasFocus());
+    EXPECT_EQ(clicks, (std::vector<int>{2, 3, 2, 1, 1, 0, 3, 0}));
+
     group->setItemIndex(0);  // written, not chosen: no click
     EXPECT_TRUE(button(0)->isChecked());
     group->setItemIndex(-1);
     EXPECT_FALSE(button(0)->isChecked());
-    EXPECT_EQ(clicks.size(), 4u);
+    EXPECT_EQ(clicks.size(), 8u);
 
     key(button(3), Qt::Key_Space);
     EXPECT_EQ(group->ItemIndex(), 3);

@@ -6,7 +6,9 @@
 #include "support/UserInput.h"
 #include "viewer/Unit2.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QWidget>
 
 #include <string>
 #include <utility>
@@ -111,16 +113,60 @@ TEST_F(AboutBox, BadgeInItsFrameAndTheContactAddressSideBySide)
     EXPECT_GE(badge.box.width() * badge.box.height(), picture.width() * picture.height() / 2);
     for (QPoint p : {QPoint(20, 20), QPoint(picture.width() / 2, picture.height() / 2), QPoint(60, 30)})
         EXPECT_EQ(shot.pixel(at + p), picture.pixel(p)) << p.x() << "," << p.y();
-    // Its frame shows round it: sunken, the shadow grey to the left and above.
+    // Its frame shows all round it, inside the box: sunken, the shadow grey to the left and above,
+    // white to the right and below.
     ASSERT_GT(frame.pixels, 0);
-    EXPECT_LT(frame.box.left(), badge.box.left());
-    EXPECT_LE(frame.box.top(), badge.box.top());
+    EXPECT_EQ(frame.box, badge.box.adjusted(-1, -1, 1, 1));
+    EXPECT_LT(frame.box.right(), Form3->ClientWidth());
     EXPECT_EQ(shot.pixel(frame.box.left(), badge.box.center().y()), qRgb(128, 128, 128));
+    EXPECT_EQ(shot.pixel(badge.box.center().x(), frame.box.top()), qRgb(128, 128, 128));
+    EXPECT_EQ(shot.pixel(frame.box.right(), badge.box.center().y()), qRgb(255, 255, 255));
+    EXPECT_EQ(shot.pixel(badge.box.center().x(), frame.box.bottom()), qRgb(255, 255, 255));
 
     std::string address;
     for (const TLabel* piece : Form3->Address) address += piece->Caption();
     EXPECT_NE(address.find('@'), std::string::npos) << address;
     EXPECT_TRUE(address.ends_with("example.org")) << address;
+}
+
+// The link's dotted mark goes round its text, a pixel clear of it, and leaves every pixel of the
+// text as it was; it goes with the focus.
+TEST_F(AboutBox, TheLinksMarkGoesRoundItsTextAndGoesWithTheFocus)
+{
+    Form3->Show();
+    Form3->widget()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(hasFocusInWindow(*Form3->Button1));
+    const QImage plain = grab(*Form3);
+    pressKey(*Form3, UserKey::Tab);
+    ASSERT_TRUE(hasFocusInWindow(*Form3->Label6));
+    const QImage marked = grab(*Form3);
+    const QRect text(Form3->Label6->Left(), Form3->Label6->Top(), Form3->Label6->Width(), Form3->Label6->Height());
+    const QRect ring = text.adjusted(-2, -2, 2, 2);
+    int top = 0, bottom = 0, left = 0, right = 0;
+    const QRgb face = qRgb(192, 192, 192), dot = qRgb(63, 63, 63);  // the face inverted
+    for (int y = ring.top() - 2; y <= ring.bottom() + 2; ++y)
+        for (int x = ring.left() - 2; x <= ring.right() + 2; ++x) {
+            const bool onRing = ring.contains(x, y) && !ring.adjusted(1, 1, -1, -1).contains(x, y);
+            if (!onRing) {
+                ASSERT_EQ(marked.pixel(x, y), plain.pixel(x, y)) << "at " << x << "," << y;
+                continue;
+            }
+            if (marked.pixel(x, y) == plain.pixel(x, y)) continue;
+            EXPECT_EQ(plain.pixel(x, y), face);
+            EXPECT_EQ(marked.pixel(x, y), dot);
+            top += y == ring.top();
+            bottom += y == ring.bottom();
+            left += x == ring.left();
+            right += x == ring.right();
+        }
+    EXPECT_GE(top, ring.width() / 2);
+    EXPECT_GE(bottom, ring.width() / 2 - 1);
+    EXPECT_GE(left, ring.height() / 2 - 1);
+    EXPECT_GE(right, ring.height() / 2 - 1);
+    pressKey(*Form3, UserKey::Tab);
+    EXPECT_EQ(grab(*Form3), plain) << "back on OK, the mark is gone";
+    Form3->Hide();
 }
 
 TEST_F(AboutBox, LinkAsksTheOpenerForTheUpdatePageEachTimeAndTheBoxStaysOpen)
@@ -177,12 +223,10 @@ TEST_F(AboutBox, OkEnterAndTheCloseBoxTurnTheSquareBlueAndThenTheSecondEffectPla
         std::vector<std::string> effectsWhileOpen;
         TColor squareWhileOpen = clBlack;
         bool focusOnOk = false;
-        release(*Form2->Shape16, [&](TForm& f) {
+        release(*Form2->Shape16, [&](TForm&) {
             effectsWhileOpen = effects;
             squareWhileOpen = Form2->Shape16->brushColor();
             focusOnOk = hasFocusInWindow(*Form3->Button1);
-            typeKeys(*Form3->Button1, "\x1b");
-            EXPECT_EQ(f.ModalResult(), mrNone) << "Esc does not close the box";
             if (by == By::Ok) Form3->Button1->press();
             else if (by == By::EnterOnOk) typeKeys(*Form3->Button1, "\r");
             else Form3->closeRequested();

@@ -127,13 +127,11 @@ TEST_F(Gallery, OpenFromThePanelSaveAndLeaveBySair)
     effects.clear();
     TColor whileOpen = clBlack;
     bool focusOnSair = false;
-    release(*Form2->Shape14, [&](TForm& f) {
+    release(*Form2->Shape14, [&](TForm&) {
         whileOpen = Form2->Shape14->brushColor();
         focusOnSair = hasFocusInWindow(*Form6->Button1);
         click(image(54));
         click(image(54));  // again: the same file, replaced
-        typeKeys(*Form6->Button1, "\x1b");
-        EXPECT_EQ(f.ModalResult(), mrNone) << "Esc does not close the gallery";
         Form6->Button1->press();
     });
     EXPECT_EQ(opened, std::vector<TForm*>{Form6});

@@ -24,14 +24,6 @@ namespace {
 
 using Keyboard = PanelTest;
 
-// The control of `among` that has the keyboard in its window; null when none has.
-TControl* focused(std::initializer_list<TControl*> among)
-{
-    for (TControl* c : among)
-        if (hasFocusInWindow(*c)) return c;
-    return nullptr;
-}
-
 std::vector<TControl*> viewerStops()
 {
     TForm2& f = *Form2;
@@ -70,28 +62,127 @@ std::vector<TControl*> walk(UserKey k, std::size_t count)
 
 } // namespace
 
-TEST_F(Keyboard, TabReachesTheOpenDeviceInReadingOrderAfterTheNumberedStopsAndShiftTabGoesBack)
+// Shift+Tab goes the same round backwards.
+TEST_F(Keyboard, ShiftTabGoesRoundTheOpenDeviceBackwards)
 {
     openDevice();
-    ASSERT_TRUE(hasFocusInWindow(*Form2->ListBox1)) << "the list keeps the keyboard from the first show";
-    std::vector<TControl*> forward = viewerStops();
-    forward.erase(forward.begin());
-    forward.push_back(Form2->ListBox1);
-    EXPECT_EQ(names(walk(UserKey::Tab, forward.size())), names(forward));
-
-    const std::vector<TControl*> stops = viewerStops();
-    const std::vector<TControl*> backward(stops.rbegin(), stops.rend());
+    ASSERT_TRUE(hasFocusInWindow(*Form2->Image2)) << "the face keeps the keyboard from the first show";
+    const std::vector<TControl*> stops = viewerStops();  // the face is the fourth
+    std::vector<TControl*> backward(stops.rend() - 3, stops.rend());
+    backward.insert(backward.end(), stops.rbegin(), stops.rend() - 3);
     EXPECT_EQ(names(walk(UserKey::ShiftTab, backward.size())), names(backward));
 }
 
-// Beyond the window's edge a control is neither seen nor clickable, and Tab passes it by; the
-// numbered stops keep theirs, as the list keeps the keyboard from the start.
-TEST_F(Keyboard, TheClosedDeviceTabsToItsFaceAndNothingBeyondItsEdge)
+// Closed, the face is the one stop: the list and the boxes beyond the edge take no keyboard, so
+// the keys that would change the entry unseen reach nothing.
+TEST_F(Keyboard, TheClosedDeviceHasTheKeyboardOnItsFaceAndNothingBeyondItsEdgeHearsAKey)
 {
     showViewer();
-    const std::vector<TControl*> closed = {Form2->Edit2, Form2->Edit3, Form2->Image2, Form2->ListBox1};
-    EXPECT_EQ(names(walk(UserKey::Tab, closed.size())), names(closed));
-    EXPECT_EQ(names(walk(UserKey::ShiftTab, 1)), names({Form2->Image2}));
+    ASSERT_TRUE(hasFocusInWindow(*Form2->Image2)) << "at start";
+    for (UserKey k : {UserKey::Tab, UserKey::ShiftTab, UserKey::Down, UserKey::Right, UserKey::Up}) {
+        pressKey(*Form2, k);
+        EXPECT_TRUE(hasFocusInWindow(*Form2->Image2));
+    }
+    EXPECT_EQ(Form2->ListBox1->selectedIndex(), -1) << "Down reached the list";
+    for (TControl* c : {static_cast<TControl*>(Form2->ListBox1), static_cast<TControl*>(Form2->Edit2), static_cast<TControl*>(Form2->Edit3)}) {
+        SCOPED_TRACE(c->Name);
+        EXPECT_FALSE(c->canTakeFocus());
+        c->setFocus();
+        EXPECT_FALSE(hasFocusInWindow(*c)) << "the program cannot hand it the keyboard either";
+    }
+}
+
+// Wherever the keyboard was, closing the device (by mouse or key) leaves it on the face, in one
+// step: no stop between hears it on the way.
+TEST_F(Keyboard, ClosingTheDeviceFromAnyStopPutsTheKeyboardOnTheFace)
+{
+    openDevice();
+    for (TControl* stop : viewerStops()) {
+        SCOPED_TRACE(stop->Name);
+        ASSERT_TRUE(tabTo(*stop));
+        int focusMoves = 0;
+        QObject::connect(qApp, &QApplication::focusChanged, Form2->widget(), [&] { ++focusMoves; });
+        doubleClick(*Form2->Image2);
+        ASSERT_FALSE(Form2->DeviceOpen);
+        QObject::disconnect(qApp, &QApplication::focusChanged, Form2->widget(), nullptr);
+        EXPECT_TRUE(hasFocusInWindow(*Form2->Image2));
+        EXPECT_LE(focusMoves, 1);
+        pressKey(*Form2, UserKey::Enter);
+        advance(200);
+        ASSERT_TRUE(Form2->DeviceOpen) << "Enter on the face opened it again";
+    }
+}
+
+// Every stop of every window in its Tab order, the device closed and open: each lies inside its
+// window, and the mark it shows is seen there, within the control or just round it.
+TEST_F(Keyboard, EveryTabStopLiesInsideItsWindowAndShowsAMark)
+{
+    // The search's edit shows its caret steadily, not blinking.
+    const int flash = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    Form7->RadioGroup1->setItemIndex(1);
+    Form7->Button1->setEnabled(true);
+    TForm2& f = *Form2;
+    struct Case {
+        const char* state;
+        TForm* window;
+        std::vector<TControl*> stops;  // from the first, Tab after Tab, round to the first again
+    };
+    const Case cases[] = {
+        {"closed", Form2, {f.Image2}},
+        {"open", Form2, {f.Image2, f.Shape13, f.Shape14, f.Shape15, f.Shape16, f.Shape19, f.Shape20, f.Shape18,
+                         f.SpeedButton1, f.SpeedButton2, f.SpeedButton5, f.SpeedButton6, f.ListBox1, f.Edit2, f.Edit3}},
+        {"search", Form4, {Form4->Edit1, Form4->Button1}},
+        {"gallery", Form6, {Form6->Button1, Form6->Image[0]}},
+        {"about", Form3, {Form3->Button1, Form3->Label6}},
+        {"music", Form7, {Form7->Button1, Form7->Button2, Form7->RadioGroup1}},
+    };
+    showViewer();
+    chooseEntry(0);
+    advance(16);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        if (std::string(c.state) == "open") {
+            doubleClick(*Form2->Image2);
+            advance(200);
+        }
+        TForm& window = *c.window;
+        window.Show();
+        window.widget()->activateWindow();
+        QApplication::processEvents();
+        const QRect client(0, 0, window.ClientWidth(), window.ClientHeight());
+        // The radio group's keyboard is on its chosen item.
+        const auto holds = [&](const TControl* stop) {
+            QWidget* w = window.widget()->focusWidget();
+            return w && (w == stop->widget() || stop->widget()->isAncestorOf(w));
+        };
+        for (TControl* stop : c.stops) {
+            SCOPED_TRACE(stop->Name);
+            ASSERT_TRUE(holds(stop));
+            const QRect bounds = QRect(stop->widget()->mapTo(window.widget(), QPoint(0, 0)), stop->widget()->size());
+            EXPECT_TRUE(client.contains(bounds)) << "beyond the window's edge";
+            const QImage marked = grab(window);
+            QWidget* had = window.widget()->focusWidget();
+            had->clearFocus();
+            const QImage plain = grab(window);
+            had->setFocus(Qt::TabFocusReason);
+            QRect changed;
+            int pixels = 0;
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    if (plain.pixel(x, y) != marked.pixel(x, y)) {
+                        changed |= QRect(x, y, 1, 1);
+                        ++pixels;
+                    }
+            EXPECT_GE(pixels, 8) << "no mark to be seen";
+            EXPECT_TRUE(bounds.adjusted(-2, -2, 2, 2).contains(changed))
+                << "the mark at " << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
+            pressKey(window, UserKey::Tab);
+        }
+        EXPECT_TRUE(holds(c.stops.front())) << "round to the first again";
+        if (c.window != Form2) window.Hide();
+    }
+    QApplication::setCursorFlashTime(flash);
 }
 
 TEST_F(Keyboard, TheFaceOpensAndClosesByEnterOrSpaceAsByItsDoubleClick)
@@ -167,6 +258,93 @@ TEST_F(Keyboard, EnterAndSpaceActAsTheMouseOnEveryControlOfTheDevice)
     EXPECT_TRUE(errors.empty());
 }
 
+// Esc in a dialog, wherever its keyboard is, closes it as its close box does: the same closing
+// steps, the same sounds, the same state left behind.
+TEST_F(Keyboard, EscClosesEachDialogAsItsCloseBoxDoes)
+{
+    openDevice();
+    chooseEntry(10);
+    advance(16);
+    TForm2& f = *Form2;
+    struct Case {
+        TShape* square;
+        TForm* dialog;
+        std::function<void()> whileOpen;  // what the user did before closing
+    };
+    const Case cases[] = {
+        {f.Shape13, Form4, [] { typeKeys(*Form4->Edit1, "pika"); }},
+        {f.Shape14, Form6, [] { pressKey(*Form6, UserKey::Tab); }},
+        {f.Shape16, Form3, [] { pressKey(*Form3, UserKey::Tab); }},
+        {f.Shape19, Form7, [] { Form7->RadioGroup1->userSelect(2); }},
+    };
+    struct Outcome {
+        std::vector<std::string> effects;
+        TColor square;
+        int selected;
+        bool redisplay, visible;
+        std::string searchText, tune;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto closeBy = [&](const Case& c, bool esc) {
+        Form4->Edit1->setText("");
+        Form7->RadioGroup1->setItemIndex(-1);
+        f.MediaPlayer1->setFileName("");
+        effects.clear();
+        int result = mrNone;
+        release(*c.square, [&](TForm& d) {
+            c.whileOpen();
+            if (esc) pressKey(d, UserKey::Escape);
+            else d.closeRequested();
+            result = d.ModalResult();
+        });
+        EXPECT_EQ(result, mrCancel) << (esc ? "Esc" : "the close box");
+        advance(16);
+        return Outcome{effects, c.square->brushColor(), f.ListBox1->selectedIndex(), f.Timer8->Enabled(),
+                       c.dialog->Visible(), Form4->Edit1->Text(), f.MediaPlayer1->FileName()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog->Caption());
+        const Outcome byCloseBox = closeBy(c, false);
+        const Outcome byEsc = closeBy(c, true);
+        EXPECT_EQ(byEsc, byCloseBox);
+        EXPECT_FALSE(byEsc.visible);
+        if (c.dialog != Form7) {
+            EXPECT_EQ(byEsc.square, clBlue) << "its square blue again";
+        }
+    }
+    EXPECT_EQ(opened.size(), 8u);
+    EXPECT_TRUE(errors.empty());
+}
+
+// In "Som" the arrows go round the tunes and choose the one they reach, as the classic group does,
+// whether or not one was chosen; the choice names the file and enables OK, as a click does.
+TEST_F(Keyboard, TheMusicDialogsArrowsChooseTheTune)
+{
+    openDevice();
+    Form7->Show();
+    Form7->widget()->activateWindow();
+    ASSERT_TRUE(hasFocusInWindow(*Form7->Button2)) << "OK is disabled: the keyboard starts on Cancelar";
+    pressKey(*Form7, UserKey::Tab);
+    struct Step {
+        UserKey key;
+        int chosen;  // the tune's item afterwards
+    };
+    const Step steps[] = {
+        {UserKey::Down, 1}, {UserKey::Right, 2}, {UserKey::Down, 3}, {UserKey::Down, 0},  // round at the end
+        {UserKey::Up, 3}, {UserKey::Left, 2}, {UserKey::Up, 1},
+    };
+    for (const Step& s : steps) {
+        pressKey(*Form7, s.key);
+        EXPECT_EQ(Form7->RadioGroup1->ItemIndex(), s.chosen);
+        EXPECT_EQ(Form2->MediaPlayer1->FileName(), MusicTrackTable[std::size_t(s.chosen)].FileName);
+        EXPECT_TRUE(Form7->Button1->Enabled());
+        QWidget* item = Form7->widget()->focusWidget();
+        EXPECT_TRUE(item && Form7->RadioGroup1->widget()->isAncestorOf(item) && item->property("checked").toBool())
+            << "the keyboard moves with the choice";
+    }
+    Form7->Hide();
+}
+
 TEST_F(Keyboard, TheExitSquareEndsTheProgramByEnter)
 {
     openDevice();
@@ -187,27 +365,6 @@ TEST_F(Keyboard, AHeldKeyActsOnce)
     pressKey(*Form2, UserKey::Enter, true);
     pressKey(*Form2, UserKey::Space, true);
     EXPECT_EQ(Form2->ListBox1->ItemIndex(), 11);
-}
-
-// The mouse closes the device while a square of the right half has the keyboard: the square is
-// now beyond the edge, so the keyboard moves on and Enter no longer reaches the panel.
-TEST_F(Keyboard, AControlThatGoesBeyondTheEdgeHandsTheKeyboardOn)
-{
-    platform::setModalHook([this](TForm& d) {
-        opened.push_back(&d);
-        d.closeRequested();
-    });
-    openDevice();
-    ASSERT_TRUE(tabTo(*Form2->Shape13));
-    doubleClick(*Form2->Image2);
-    ASSERT_FALSE(Form2->DeviceOpen);
-    TForm2& f = *Form2;
-    TControl* now = focused({f.Shape13, f.ListBox1, f.Edit2, f.Edit3, f.Image2, f.Shape18, f.SpeedButton1, f.SpeedButton2, f.SpeedButton5});
-    EXPECT_EQ(now, f.ListBox1) << (now ? now->Name : "none");
-    pressKey(*Form2, UserKey::Enter);
-    EXPECT_TRUE(opened.empty());
-    Form2->Shape13->act();
-    EXPECT_TRUE(opened.empty()) << "a square beyond the edge does not act";
 }
 
 TEST_F(Keyboard, TheGallerysArrowsChooseAnIconAndEnterOrSpaceSavesIt)
@@ -272,7 +429,7 @@ TEST_F(Keyboard, TheFocusedControlShowsTheDottedFocusRectangleAndNothingElse)
         TControl* control;
         int inset;
     };
-    const Case cases[] = {{Form2->Shape13, 2}, {Form2->SpeedButton5, 3}, {Form2->Image2, 0}};
+    const Case cases[] = {{Form2->Shape13, 2}, {Form2->SpeedButton5, 3}, {Form2->Image2, 4}};
     // Only the active window shows where its keyboard is.
     Form2->widget()->activateWindow();
     QApplication::processEvents();

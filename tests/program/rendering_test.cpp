@@ -148,17 +148,24 @@ TEST_F(ClassicLook, TheSearchDialogHasASunkenWhiteEditAndARaisedButton)
     const QImage shot = shown(*Form4);
     ASSERT_TRUE(Form4->Edit1->widget()->hasFocus());
     EXPECT_EQ(shot.pixel(4, 4), kFace);
-    // The edit: grey and white outside, black and face inside, white within.
+    // The edit's full two-pixel sunken edge: grey above and left, white below and right outside;
+    // black above and left, the face below and right inside; white within.
     const QRect edit = boundsOf(*Form4->Edit1);
-    EXPECT_EQ(shot.pixel(edit.center().x(), edit.top()), kShadow);
-    EXPECT_EQ(shot.pixel(edit.left(), edit.center().y()), kShadow);
-    EXPECT_EQ(shot.pixel(edit.center().x(), edit.top() + 1), kBlack);
-    EXPECT_EQ(shot.pixel(edit.left() + 1, edit.center().y()), kBlack);
-    EXPECT_EQ(shot.pixel(edit.center().x(), edit.bottom()), kWhite);
-    EXPECT_EQ(shot.pixel(edit.right(), edit.center().y()), kWhite);
-    EXPECT_EQ(shot.pixel(edit.right() - 4, edit.center().y()), kWhite);
-    // The focus is in the edit, so the button wears no frame.
-    expectRaisedButton(shot, boundsOf(*Form4->Button1), false, "Procurar");
+    struct Edge {
+        QPoint at;
+        QRgb colour;
+    };
+    const Edge edge[] = {
+        {{edit.center().x(), edit.top()}, kShadow}, {{edit.left(), edit.center().y()}, kShadow},
+        {{edit.center().x(), edit.bottom()}, kWhite}, {{edit.right(), edit.center().y()}, kWhite},
+        {{edit.center().x(), edit.top() + 1}, kBlack}, {{edit.left() + 1, edit.center().y()}, kBlack},
+        {{edit.center().x(), edit.bottom() - 1}, kFace}, {{edit.right() - 1, edit.center().y()}, kFace},
+        {{edit.right() - 1, edit.top() + 1}, kFace}, {{edit.left() + 1, edit.bottom() - 1}, kFace},
+        {{edit.right() - 4, edit.center().y()}, kWhite}, {{edit.center().x(), edit.bottom() - 2}, kWhite},
+    };
+    for (const Edge& e : edge) EXPECT_EQ(shot.pixel(e.at), e.colour) << e.at.x() - edit.left() << "," << e.at.y() - edit.top();
+    // The focus is in the edit; the button Enter stands for wears the default button's frame.
+    expectRaisedButton(shot, boundsOf(*Form4->Button1), true, "Procurar");
     Form4->Hide();
 }
 

@@ -143,12 +143,12 @@ TEST_F(SearchDialogClosing, CloseBoxRunsNoSearchAndKeepsTheTextForTheNextOpening
     EXPECT_EQ(Form2->ListBox1->selectedIndex(), 24);
 }
 
-TEST_F(SearchDialogClosing, EscAndOtherKeysOnlyType)
+TEST_F(SearchDialogClosing, KeysOtherThanEnterOnlyType)
 {
     openDevice();
     bool stillOpen = false;
     release(*Form2->Shape13, [&](TForm& f) {
-        typeKeys(*Form4->Edit1, "MEW\x1b");
+        typeKeys(*Form4->Edit1, "MEW");
         stillOpen = f.ModalResult() == mrNone && Form4->Visible();
         EXPECT_EQ(Form2->ListBox1->selectedIndex(), -1) << "no search before Enter";
         EXPECT_EQ(Form4->Edit1->Text(), "MEW");

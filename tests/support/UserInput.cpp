@@ -47,6 +47,7 @@ void pressKey(const platform::TControl& c, UserKey k, bool autoRepeat)
     static const Key keys[] = {
         {UserKey::Tab, Qt::Key_Tab, Qt::NoModifier, "\t"}, {UserKey::ShiftTab, Qt::Key_Backtab, Qt::ShiftModifier, ""},
         {UserKey::Enter, Qt::Key_Return, Qt::NoModifier, "\r"}, {UserKey::Space, Qt::Key_Space, Qt::NoModifier, " "},
+        {UserKey::Escape, Qt::Key_Escape, Qt::NoModifier, "\x1b"},
         {UserKey::Left, Qt::Key_Left, Qt::NoModifier, ""}, {UserKey::Right, Qt::Key_Right, Qt::NoModifier, ""},
         {UserKey::Up, Qt::Key_Up, Qt::NoModifier, ""}, {UserKey::Down, Qt::Key_Down, Qt::NoModifier, ""},
     };

@@ -14,7 +14,7 @@ void pasteText(platform::TEdit& e, const std::string& text);
 // Whether the control's widget is the one its window gives the keyboard to.
 bool hasFocusInWindow(const platform::TControl& c);
 
-enum class UserKey { Tab, ShiftTab, Enter, Space, Left, Right, Up, Down };
+enum class UserKey { Tab, ShiftTab, Enter, Space, Escape, Left, Right, Up, Down };
 // One press and release of `k` in the window of `c`, to whichever widget its window gives the
 // keyboard to (the window itself when none has it). A held key repeats its press.
 void pressKey(const platform::TControl& c, UserKey k, bool autoRepeat = false);

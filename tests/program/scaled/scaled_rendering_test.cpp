@@ -1,6 +1,10 @@
 // The device on a scaled screen (QT_SCALE_FACTOR, set by the test's environment): every text is set
 // as at 100 %, only larger, the faces are interpolated, the window keeps its 96-dpi geometry scaled.
 // The 100 % rendering comes from this same program run again at scale 1.
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "dialogs/Unit6.h"
+#include "sound/Unit7.h"
 #include "support/ProgramFixture.h"
 #include "support/TestFiles.h"
 #include "viewer/Unit2.h"
@@ -10,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -184,6 +189,47 @@ TEST_F(ScaledScreen, TheWindowKeepsItsGeometryScaled)
     for (int x = lamp.Left() * k; x < (lamp.Left() + 1) * k; ++x) EXPECT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x;
     EXPECT_NE(image.pixel((lamp.Left() + 1) * k, y), qRgb(0, 0, 0));
     EXPECT_NE(image.pixel(lamp.Left() * k - 1, y), qRgb(0, 0, 0));
+}
+
+// On the 1024x768 screen the tests are given, whatever the scale, every window lies inside the
+// screen's available area: where its own place fits, there; else moved just enough, at its own size.
+TEST_F(ScaledScreen, EveryWindowLiesInsideTheScreenMovedOnlyWhereItsPlaceDoesNotFit)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_NEAR(area.width() * scale(), 1024, 1);
+    ASSERT_NEAR(area.height() * scale(), 768, 1);
+    // Along each axis: its own place where the window fits there, else against the area's far edge,
+    // else (larger than the area) at its near edge.
+    const auto fitted = [](int own, int size, int from, int room) {
+        if (size > room) return from;
+        return own + size <= from + room ? std::max(own, from) : from + room - size;
+    };
+    const auto expectPlaced = [&](TForm& f, QPoint own, QSize client, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(QSize(f.ClientWidth(), f.ClientHeight()), client) << "never resized";
+        EXPECT_EQ(f.widget()->size(), client);
+        const QRect frame = f.widget()->frameGeometry();
+        const QPoint want(fitted(own.x(), frame.width(), area.left(), area.width()),
+                          fitted(own.y(), frame.height(), area.top(), area.height()));
+        EXPECT_EQ(frame.topLeft(), want);
+        EXPECT_EQ(QPoint(f.Left(), f.Top()), want);
+    };
+    expectPlaced(*Form2, {130, 68}, {381, 315}, "open");
+    doubleClick(*Form2->Image2);
+    expectPlaced(*Form2, {229, 68}, {201, 315}, "closed");
+    doubleClick(*Form2->Image2);
+    advance(200);
+    expectPlaced(*Form2, {130, 68}, {381, 315}, "open again");
+    const auto centre = [&](TForm& f) { return QPoint((area.width() - f.Width()) / 2, (area.height() - f.Height()) / 2); };
+    for (TForm* dialog : std::initializer_list<TForm*>{Form3, Form4, Form6, Form7}) {
+        const QSize client(dialog->ClientWidth(), dialog->ClientHeight());
+        dialog->Show();
+        expectPlaced(*dialog, centre(*dialog), client, dialog->Caption().c_str());
+        dialog->Hide();
+    }
+    if (scale() == 1.0) {
+        EXPECT_EQ(Form2->Top(), 68) << "at 100 % every place fits";
+    }
 }
 
 TEST_F(ScaledScreen, TheFacesAreInterpolatedNotRepeated)

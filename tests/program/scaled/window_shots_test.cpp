@@ -67,17 +67,23 @@ TEST_F(WindowShots, OfEveryWindow)
     save(*Form1->widget(), "splash");
     showViewer();
     Form2->widget()->activateWindow();
-    Form2->ListBox1->setFocus();
-    save(*Form2->widget(), "viewer-closed");
+    save(*Form2->widget(), "viewer-closed");  // the keyboard on the face
     openDevice();
     chooseEntry(24);
     advance(16);
     Form2->ListBox1->setFocus();
     save(*Form2->widget(), "viewer-open");
+    Form2->Edit2->setFocus();
+    save(*Form2->widget(), "viewer-type-box");
 
     saveDialog(*Form4, "search");
     saveDialog(*Form6, "gallery");
     saveDialog(*Form3, "about");
+    Form3->Show();
+    QApplication::setActiveWindow(Form3->widget());
+    Form3->Label6->setFocus();
+    save(*Form3->widget(), "about-link");
+    Form3->Hide();
     Form7->RadioGroup1->setItemIndex(2);
     Form7->Button1->setEnabled(true);
     saveDialog(*Form7, "music");
