@@ -16,6 +16,8 @@ inline constexpr const char* FaceClosesName = "Fechar";
 
 // The viewer: the device itself, closed or open.
 class TForm2 : public platform::TForm {
+    TALVERO_TRANSLATED(TForm2)
+
 public:
     TForm2();
 

@@ -6,6 +6,8 @@
 #include "platform/controls/Guard.h"
 #include "platform/audio/Sound.h"
 #include "platform/controls/Timer.h"
+#include "platform/controls/Translation.h"
+#include "platform/core/Exceptions.h"
 
 #include "platform/drawing/Font.h"
 
@@ -310,7 +312,10 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const std::exception& e)
 {
-    const std::string text = errorReportText(e.what());
+    const auto* ours = dynamic_cast<const Exception*>(&e);
+    const std::string text = errorReportText(ours && ours->pattern()
+                                                 ? fillIn(translate("Errors", ours->pattern()), {ours->value()})
+                                                 : std::string(e.what()));
     if (errorHook) {
         errorHook(title_, text);
         return;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/Translatable.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -8,24 +10,36 @@ namespace platform {
 class Exception : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A text the translators see: `pattern`, marked under "Errors", with %1 standing for `value`.
+    // what() is the program's own wording; the report shows the user's language.
+    Exception(const char* pattern, std::string value)
+        : std::runtime_error(fillIn(pattern, {value})), pattern_(pattern), value_(std::move(value))
+    {
+    }
+    const char* pattern() const { return pattern_; }  // null: a text of no translation
+    const std::string& value() const { return value_; }
+
+private:
+    const char* pattern_ = nullptr;
+    std::string value_;
 };
 
 // "Cannot open file %s"
 class EFOpenError : public Exception {
 public:
-    explicit EFOpenError(const std::string& path) : Exception("Cannot open file " + path) {}
+    explicit EFOpenError(const std::string& path) : Exception(TRANSLATABLE("Errors", "Cannot open file %1"), path) {}
 };
 
 // "Cannot create file %s"
 class EFCreateError : public Exception {
 public:
-    explicit EFCreateError(const std::string& path) : Exception("Cannot create file " + path) {}
+    explicit EFCreateError(const std::string& path) : Exception(TRANSLATABLE("Errors", "Cannot create file %1"), path) {}
 };
 
 // "JPEG error #%d", with the decoder's message number
 class EJPEG : public Exception {
 public:
-    explicit EJPEG(int code) : Exception("JPEG error #" + std::to_string(code)) {}
+    explicit EJPEG(int code) : Exception(TRANSLATABLE("Errors", "JPEG error #%1"), std::to_string(code)) {}
 };
 
 } // namespace platform

@@ -1,0 +1,113 @@
+#include "platform/controls/Translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// Our compiled translations, built into the program (qt_add_translations' resource prefix).
+const QString kOwnTranslations = QStringLiteral(":/i18n");
+const QString kOwnCatalogue = QStringLiteral("talvero_");
+// Qt's own texts (an edit box's context menu): its base module's catalogue, from Debian's
+// qt6-translations-l10n.
+const QString kToolkitCatalogue = QStringLiteral("qtbase");
+
+struct Loaded {
+    std::string language;
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> toolkit;
+};
+
+Loaded& loaded()
+{
+    static Loaded l;
+    return l;
+}
+
+void unload()
+{
+    Loaded& l = loaded();
+    if (l.own) QCoreApplication::removeTranslator(l.own.get());
+    if (l.toolkit) QCoreApplication::removeTranslator(l.toolkit.get());
+    l.own.reset();
+    l.toolkit.reset();
+    l.language.clear();
+}
+
+// "pt-BR", "pt_BR" and "pt" alike: the language alone.
+std::string languageOf(const std::string& tag)
+{
+    return tag.substr(0, tag.find_first_of("-_"));
+}
+
+bool ours(const std::string& language)
+{
+    for (const std::string& l : translatedLanguages())
+        if (l == language) return true;
+    return false;
+}
+
+} // namespace
+
+const std::vector<std::string>& translatedLanguages()
+{
+    static const std::vector<std::string> languages = {"pt", "en", "es"};
+    return languages;
+}
+
+std::string languageFor(const std::vector<std::string>& uiLanguages)
+{
+    // "C" and "POSIX" name no language.
+    for (const std::string& ui : uiLanguages)
+        if (ours(languageOf(ui))) return ui;
+    return {};
+}
+
+void useLanguage(const std::string& tag)
+{
+    unload();
+    const std::string language = languageOf(tag);
+    if (!ours(language)) return;
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(kOwnCatalogue + QString::fromStdString(language), kOwnTranslations)) return;
+    Loaded& l = loaded();
+    QCoreApplication::installTranslator(own.get());
+    l.own = std::move(own);
+    l.language = language;
+    // Qt's catalogue for the same language, in the desktop's variant where Qt has one (pt_BR).
+    auto toolkit = std::make_unique<QTranslator>();
+    if (toolkit->load(QLocale(QString::fromStdString(tag)), kToolkitCatalogue, QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(toolkit.get());
+        l.toolkit = std::move(toolkit);
+    }
+}
+
+void chooseLanguage()
+{
+    std::vector<std::string> ui;
+    for (const QString& s : QLocale::system().uiLanguages()) ui.push_back(s.toStdString());
+    useLanguage(languageFor(ui));
+}
+
+const std::string& languageInUse()
+{
+    return loaded().language;
+}
+
+std::string translate(const char* context, const char* text)
+{
+    if (!text || !*text) return text ? text : "";
+    // No catalogue loaded: the text as written, without the toolkit's look-up.
+    if (!loaded().own) return text;
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
+} // namespace platform
