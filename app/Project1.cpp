@@ -5,6 +5,7 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/Translation.h"
 #include "platform/services/ExitDeadline.h"
 #include "platform/audio/Sound.h"
 #include "sound/Unit7.h"
@@ -37,6 +38,8 @@ void CreateHiddenForms()
 int Project1(int argc, char** argv)
 {
     auto app = std::make_unique<TApplication>(argc, argv);
+    // Every window shows its texts in the user's language from its first.
+    chooseLanguage();
     // The start sound is asked for at once; the output opens as soon as the splash is on screen.
     holdAudioOutput();
     Application->Initialize();

@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 
 // Debian's General MIDI alternative, when FluidSynth's own setting names nothing that loads.
 constexpr const char* kSystemSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+using NoValues = std::vector<std::string>;
 // The output opens in the background once the splash is up; a first Open may wait for it.
 constexpr auto kOutputWait = 5s;
 
@@ -26,16 +27,16 @@ std::vector<std::uint8_t> readTrackFile(const std::string& path)
     try {
         return readFileWhole(path, kMaxMidiFileBytes);
     } catch (const EFileTooLarge&) {
-        throw EMCIDeviceError(midiTooLargeText(path));
+        throw EMCIDeviceError(kMidiTooLargeText, path);
     } catch (const EFOpenError&) {
-        throw EMCIDeviceError("Cannot open file " + path);
+        throw EMCIDeviceError(TRANSLATABLE("Errors", "Cannot open file %1"), path);
     }
 }
 
 void awaitOutput()
 {
     if (awaitAudioOutput(kOutputWait) != AudioOutputState::Ready)
-        throw EMCIDeviceError("No audio device is available to play the music");
+        throw EMCIDeviceError(TRANSLATABLE("Errors", "No audio device is available to play the music"), NoValues{});
 }
 
 // The music's module, loaded by the last Open or Prepare: there for as long as a track is open.
@@ -77,8 +78,11 @@ void TMediaPlayer::Open()
     fonts_ = audio::soundFontChoice().candidates;
     if (!loadSynth()) {
         const std::string why = audio::player().musicError();
-        throw EMCIDeviceError(why.empty() ? "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)"
-                                          : "The music cannot be played: " + why);
+        if (why.empty())
+            throw EMCIDeviceError(
+                TRANSLATABLE("Errors", "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)"),
+                NoValues{});
+        throw EMCIDeviceError(TRANSLATABLE("Errors", "The music cannot be played: %1"), why);
     }
     timeMidi(*song, rate);
     song->gain = std::pow(10.0, levelDb_ / 20);

@@ -314,7 +314,8 @@ void TApplication::ShowException(const std::exception& e)
 {
     const auto* ours = dynamic_cast<const Exception*>(&e);
     const std::string text = errorReportText(ours && ours->pattern()
-                                                 ? fillIn(translate("Errors", ours->pattern()), {ours->value()})
+                                                 ? fillIn(translate("Errors", ours->pattern()),
+                                                          {ours->values().begin(), ours->values().end()})
                                                  : std::string(e.what()));
     if (errorHook) {
         errorHook(title_, text);

@@ -1,6 +1,7 @@
 #include "platform/controls/Translation.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QString>
@@ -47,20 +48,18 @@ std::string languageOf(const std::string& tag)
     return tag.substr(0, tag.find_first_of("-_"));
 }
 
+QString ownCatalogue(const std::string& language)
+{
+    return kOwnCatalogue + QString::fromStdString(language);
+}
+
+// A language is ours when the program carries its catalogue: translations/CMakeLists.txt lists them.
 bool ours(const std::string& language)
 {
-    for (const std::string& l : translatedLanguages())
-        if (l == language) return true;
-    return false;
+    return !language.empty() && QFile::exists(kOwnTranslations + QStringLiteral("/") + ownCatalogue(language) + QStringLiteral(".qm"));
 }
 
 } // namespace
-
-const std::vector<std::string>& translatedLanguages()
-{
-    static const std::vector<std::string> languages = {"pt", "en", "es"};
-    return languages;
-}
 
 std::string languageFor(const std::vector<std::string>& uiLanguages)
 {
@@ -76,7 +75,7 @@ void useLanguage(const std::string& tag)
     const std::string language = languageOf(tag);
     if (!ours(language)) return;
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(kOwnCatalogue + QString::fromStdString(language), kOwnTranslations)) return;
+    if (!own->load(ownCatalogue(language), kOwnTranslations)) return;
     Loaded& l = loaded();
     QCoreApplication::installTranslator(own.get());
     l.own = std::move(own);

@@ -9,9 +9,6 @@
 
 namespace platform {
 
-// The languages we ship a translation for, as Qt names them ("pt", "en", "es").
-const std::vector<std::string>& translatedLanguages();
-
 // The first of `uiLanguages` ("es-ES", "en", "C" ...), in the desktop's order, whose language we have a
 // translation for, as given ("es-ES"); empty: none, the program's own texts.
 std::string languageFor(const std::vector<std::string>& uiLanguages);

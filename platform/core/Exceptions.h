@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -10,18 +11,20 @@ namespace platform {
 class Exception : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-    // A text the translators see: `pattern`, marked under "Errors", with %1 standing for `value`.
-    // what() is the program's own wording; the report shows the user's language.
-    Exception(const char* pattern, std::string value)
-        : std::runtime_error(fillIn(pattern, {value})), pattern_(pattern), value_(std::move(value))
+    // A text the translators see: `pattern`, marked under "Errors", with %1, %2 ... standing for
+    // `values`. what() is the program's own wording; the report shows the user's language.
+    Exception(const char* pattern, std::vector<std::string> values)
+        : std::runtime_error(fillIn(pattern, {values.begin(), values.end()})), pattern_(pattern),
+          values_(std::move(values))
     {
     }
+    Exception(const char* pattern, std::string value) : Exception(pattern, std::vector<std::string>{std::move(value)}) {}
     const char* pattern() const { return pattern_; }  // null: a text of no translation
-    const std::string& value() const { return value_; }
+    const std::vector<std::string>& values() const { return values_; }
 
 private:
     const char* pattern_ = nullptr;
-    std::string value_;
+    std::vector<std::string> values_;
 };
 
 // "Cannot open file %s"

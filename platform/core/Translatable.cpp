@@ -2,7 +2,7 @@
 
 namespace platform {
 
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values)
+std::string fillIn(std::string_view pattern, const std::vector<std::string_view>& values)
 {
     std::string out;
     out.reserve(pattern.size());
@@ -11,7 +11,7 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string_v
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
             const std::size_t n = std::size_t(pattern[i + 1] - '1');
             if (n < values.size()) {
-                out += *(values.begin() + n);
+                out += values[n];
                 ++i;
                 continue;
             }

@@ -140,7 +140,7 @@ void readTrack(Reader r, Collected& out)
 
 } // namespace
 
-std::string midiTooLargeText(const std::string& path) { return path + " is larger than any MIDI file the player plays"; }
+std::string midiTooLargeText(const std::string& path) { return fillIn(kMidiTooLargeText, {path}); }
 
 MidiSong parseMidi(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {

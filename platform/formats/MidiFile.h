@@ -1,6 +1,8 @@
 #pragma once
 // Standard MIDI files read into one time-ordered list of channel events, for
 // the music player. Plain data: the audio module renders from it.
+#include "platform/core/Translatable.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,6 +53,9 @@ inline constexpr std::size_t kMaxMidiFileBytes = 2u << 20;
 inline constexpr double kMaxMidiSeconds = 6 * 3600.0;
 
 // The error text for a file over kMaxMidiFileBytes.
+// A file over the limit: the pattern (%1 the path), marked for the translators, and its text.
+inline constexpr const char* kMidiTooLargeText =
+    TRANSLATABLE("Errors", "%1 is larger than any MIDI file the player plays");
 std::string midiTooLargeText(const std::string& path);
 // Parses `bytes`, read from `path` (named in the error texts). Throws MidiReadError.
 MidiSong parseMidi(const std::vector<std::uint8_t>& bytes, const std::string& path);

@@ -1,0 +1,165 @@
+// The program in the desktop's language: the real program started under each locale reads its
+// windows back (languages/language_probe.cpp), and the read-me pad opens the user's read-me.
+#include "support/FakeOpener.h"
+#include "support/PanelFixture.h"
+#include "support/TestFiles.h"
+
+#include "platform/controls/Translation.h"
+#include "viewer/Unit2.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the probe writes, key by key.
+std::map<std::string, std::string> startUnder(const std::string& environment, const fs::path& folder)
+{
+    const std::string command = "cd '" + folder.string() + "' && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES " +
+                                environment + " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " +
+                                TALVERO_BINARY_DIR "/tests/talvero_language_probe 2>/dev/null";
+    std::map<std::string, std::string> shown;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return shown;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) {
+        std::string line(buf);
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        const auto eq = line.find('=');
+        if (eq != std::string::npos) shown[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    shown["status"] = std::to_string(pclose(p));
+    return shown;
+}
+
+struct Row {
+    const char* environment;
+    const char* title;
+    const char* search;
+    const char* music;
+    const char* about;
+    const char* type;       // Bulbasaur's
+    const char* evolution;  // Bulbasaur's, then Eevee's
+    const char* eevee;
+    const char* error;      // a picture that cannot be opened
+    const char* lamp;       // Bulbasaur's first lamp, as a screen reader hears it
+    const char* face;
+    const char* toolkit;    // Qt's own "&Copy"
+};
+
+// The program's own texts, where no translation of ours applies.
+#define OWN "Talvero Versão 3.01", "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno", \
+    "Ivysaur e Venusaur", "Jolteon ou Vaporeon ou Flareon", "Cannot open file figuras/002.jpg.", "Poder: amarelo", "Abrir"
+
+const Row rows[] = {
+    {"LANG=C.UTF-8", OWN, "&Copy"},
+    {"LANG=POSIX", OWN, "&Copy"},
+    {"LANG=", OWN, "&Copy"},
+    // A language we have no translation for: our own texts, and Qt's as they are without one.
+    {"LANG=ja_JP.UTF-8", OWN, "&Copy"},
+    // Portuguese: the same, but for the few texts that are English.
+    {"LANG=pt_BR.UTF-8", "Talvero Versão 3.01", "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno",
+     "Ivysaur e Venusaur", "Jolteon ou Vaporeon ou Flareon", "Não foi possível abrir o arquivo figuras/002.jpg.",
+     "Poder: amarelo", "Abrir", "&Copiar"},
+    {"LANG=en_US.UTF-8", "Talvero Version 3.01", "Search", "Sound", "About Talvero...", "Grass and Poison",
+     "Ivysaur and Venusaur", "Jolteon or Vaporeon or Flareon", "Cannot open file figuras/002.jpg.",
+     "Power: yellow", "Open", "&Copy"},
+    {"LANG=es_ES.UTF-8", "Talvero Versión 3.01", "Buscar", "Sonido", "Acerca de Talvero...", "Planta y Veneno",
+     "Ivysaur y Venusaur", "Jolteon o Vaporeon o Flareon", "No se puede abrir el archivo figuras/002.jpg.",
+     "Poder: amarillo", "Abrir", "&Copiar"},
+    // LANGUAGE forces one, and its list is taken in order, past a language we lack.
+    {"LANG=en_US.UTF-8 LANGUAGE=es", "Talvero Versión 3.01", "Buscar", "Sonido", "Acerca de Talvero...",
+     "Planta y Veneno", "Ivysaur y Venusaur", "Jolteon o Vaporeon o Flareon",
+     "No se puede abrir el archivo figuras/002.jpg.", "Poder: amarillo", "Abrir", "&Copiar"},
+    {"LANG=es_ES.UTF-8 LANGUAGE=ja:en", "Talvero Version 3.01", "Search", "Sound", "About Talvero...",
+     "Grass and Poison", "Ivysaur and Venusaur", "Jolteon or Vaporeon or Flareon",
+     "Cannot open file figuras/002.jpg.", "Power: yellow", "Open", "&Copy"},
+};
+
+#undef OWN
+
+} // namespace
+
+TEST(Languages, TheProgramStartedUnderEachLocaleShowsItsLanguage)
+{
+    testfiles::ScratchDir folder("talvero-language");
+    fs::copy(fs::path(TALVERO_SOURCE_DIR) / "data", folder.path(), fs::copy_options::recursive);
+    fs::remove(folder.path() / "figuras/002.jpg");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.environment);
+        auto shown = startUnder(r.environment, folder.path());
+        EXPECT_EQ(shown["status"], "0");
+        EXPECT_EQ(shown["title"], r.title);
+        EXPECT_EQ(shown["search"], r.search);
+        EXPECT_EQ(shown["music"], r.music);
+        EXPECT_EQ(shown["about"], r.about);
+        EXPECT_EQ(shown["type"], r.type);
+        EXPECT_EQ(shown["evolution"], r.evolution);
+        EXPECT_EQ(shown["eevee"], r.eevee);
+        EXPECT_EQ(shown["error"], r.error);
+        EXPECT_EQ(shown["lamp"], r.lamp);
+        EXPECT_EQ(shown["face"], r.face);
+        EXPECT_EQ(shown["toolkit"], r.toolkit);
+    }
+}
+
+TEST(Languages, TheFirstOfTheDesktopsLanguagesThatWeHaveWins)
+{
+    const struct {
+        std::vector<std::string> ui;
+        const char* chosen;
+    } cases[] = {
+        {{}, ""},
+        {{"C"}, ""},
+        {{"ja-JP", "ja"}, ""},
+        {{"pt-PT", "pt"}, "pt-PT"},
+        {{"ja", "es-MX", "en"}, "es-MX"},
+        {{"en_GB"}, "en_GB"},
+        {{"fr-FR", "de"}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(languageFor(c.ui), c.chosen) << testing::PrintToString(c.ui);
+}
+
+namespace {
+
+class LanguageReadme : public PanelTest {
+protected:
+    void TearDown() override
+    {
+        useLanguage("");
+        PanelTest::TearDown();
+    }
+    std::string opened(const std::string& language)
+    {
+        useLanguage(language);
+        FakeOpener opener;
+        release(*Form2->Shape18);
+        const auto calls = opener.waitForCalls(1);
+        return calls.empty() || calls[0].arguments.empty() ? "<none>" : calls[0].arguments[0];
+    }
+};
+
+} // namespace
+
+// The user's read-me where the working folder has one, else the program's own.
+TEST_F(LanguageReadme, OpensTheOneInTheUsersLanguageWhereThereIsOne)
+{
+    openDevice();
+    removeFile("readme-en.txt");
+    writeFile("./readme-es.txt", "Léame\n");
+    EXPECT_EQ(opened("es"), "readme-es.txt");
+    EXPECT_EQ(opened("en"), "readme.txt") << "no English read-me here";
+    writeFile("./readme-pt.txt", "");
+    EXPECT_EQ(opened(""), "readme.txt") << "the program's own texts, its own read-me";
+    EXPECT_EQ(Form2->Shape18->Hint(), "Readme") << "the windows keep the language they were made in";
+    EXPECT_TRUE(errors.empty());
+}
