@@ -91,8 +91,9 @@ TEST_F(WindowShots, OfEveryWindow)
     saveDialog(*Form7, "music");
 
     // The error box as the program raises it.
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()),
-                    "Cannot create file save\\001.ico.", QMessageBox::Ok);
+    const std::string text = errorReportText(fillIn(translate("Errors", "Cannot create file %1"), {"save\\001.ico"}));
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()), QString::fromStdString(text),
+                    QMessageBox::Ok);
     box.show();
     box.activateWindow();
     save(box, "error-box");
