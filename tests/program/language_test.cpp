@@ -141,6 +141,23 @@ TEST(Languages, TheFirstOfTheDesktopsLanguagesThatWeHaveWins)
     for (const auto& c : cases) EXPECT_EQ(languageFor(c.ui), c.chosen) << testing::PrintToString(c.ui);
 }
 
+// The splash title's version line is lettering in a picture: drawn once for each language that
+// words it otherwise.
+TEST(Languages, BuiltInPicturesAreTheLanguagesWhereTheProgramCarriesOne)
+{
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {
+        {"", "SPLASH_TITLE.bmp"}, {"pt", "SPLASH_TITLE.bmp"}, {"en", "SPLASH_TITLE-en.bmp"}, {"es-ES", "SPLASH_TITLE-es.bmp"}};
+    for (const auto& c : cases) {
+        useLanguage(c.language);
+        EXPECT_EQ(pictureInLanguage("SPLASH_TITLE.bmp"), c.title) << c.language;
+        EXPECT_EQ(pictureInLanguage("BITMAP_1.bmp"), "BITMAP_1.bmp") << c.language;
+    }
+    useLanguage("");
+}
+
 namespace {
 
 class LanguageReadme : public PanelTest {
