@@ -82,6 +82,10 @@ const Row rows[] = {
     {"LANG=pt_BR.UTF-8", "Talvero Versão 3.01", "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno",
      "Ivysaur e Venusaur", "Jolteon ou Vaporeon ou Flareon", "Não foi possível abrir o arquivo figuras/002.jpg.",
      "Poder: amarelo", "Abrir", "&Copiar"},
+    // Portugal's the same; Qt carries no catalogue of its own for it.
+    {"LANG=pt_PT.UTF-8", "Talvero Versão 3.01", "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno",
+     "Ivysaur e Venusaur", "Jolteon ou Vaporeon ou Flareon", "Não foi possível abrir o arquivo figuras/002.jpg.",
+     "Poder: amarelo", "Abrir", "&Copy"},
     {"LANG=en_US.UTF-8", "Talvero Version 3.01", "Search", "Sound", "About Talvero...", "Grass and Poison",
      "Ivysaur and Venusaur", "Jolteon or Vaporeon or Flareon", "Cannot open file figuras/002.jpg.",
      "Power: yellow", "Open", "&Copy"},
