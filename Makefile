@@ -4,7 +4,7 @@ JOBS  := $(shell nproc 2>/dev/null || echo 2)
 # CMake's own make runs beneath ours; spare the log its directory lines.
 MAKEFLAGS += --no-print-directory
 
-.PHONY: all deps deps-run configure configure-run build build-run build-installed run test bench install package fuzz clean
+.PHONY: all deps deps-run configure configure-run build build-run build-installed run test bench install package fuzz translations clean
 
 all: build
 
@@ -54,6 +54,11 @@ install: build-installed
 # A Debian package (talvero_<version>_<arch>.deb in the build folder) for `apt install ./talvero_*.deb`.
 package: build-installed
 	cd $(BUILD) && cpack -G DEB
+
+# The translation files (translations/*.ts) refreshed from the sources by lupdate: new texts come
+# in unfinished for the translators, texts gone from the sources leave.
+translations: configure-run
+	cmake --build $(BUILD) --target update_translations
 
 # Each fuzz target for ten minutes (CI runs them a minute each); see fuzz/README.md.
 fuzz: deps

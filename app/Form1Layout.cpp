@@ -3,7 +3,7 @@
 using namespace platform;
 
 const FormSpec Form1Spec = {
-    .caption = "Splash", .clientWidth = 257, .clientHeight = 173, .border = TBorderStyle::bsNone,
+    .caption = TRANSLATABLE("TForm1", "Splash"), .clientWidth = 257, .clientHeight = 173, .border = TBorderStyle::bsNone,
     .position = TPosition::poScreenCenter, .color = clBtnFace, .stayOnTop = true, .releasedWhenHidden = true,
 };
 

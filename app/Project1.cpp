@@ -6,6 +6,7 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "platform/controls/Application.h"
+#include "platform/controls/Translation.h"
 #include "platform/services/ExitDeadline.h"
 #include "platform/audio/HeapPolicy.h"
 #include "platform/audio/Sound.h"
@@ -61,6 +62,8 @@ int Project1(int argc, char** argv)
     // Before the toolkit starts a thread.
     useAudioHeapPolicy();
     auto app = std::make_unique<TApplication>(argc, argv);
+    // Every window shows its texts in the user's language from its first.
+    chooseLanguage();
     // Before the first window: at a scale the screen cannot hold, the program starts again at one it can.
     Application->FitScreen(largestWindow());
     // The start sound is asked for at once; the output opens as soon as the splash is on screen.

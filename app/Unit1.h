@@ -8,6 +8,8 @@
 
 // The splash card: shown first, on top, for five and a half seconds; the program's main window for the whole run.
 class TForm1 : public platform::TForm {
+    TALVERO_TRANSLATED(TForm1)
+
 public:
     TForm1();
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/Translatable.h"
+
 #include <array>
 #include <cstddef>
 
@@ -34,7 +36,7 @@ constexpr const char* EffectFile(TEffect e)
     return EffectTable[std::size_t(e)].FileName;
 }
 
-// One background track: its radio caption, its file, its length in the player's unit (sixteenth
+// One background track: its radio caption (shown in the user's language), its file, its length in the player's unit (sixteenth
 // notes, which the generator writes and the loop watcher reads back), and its level in dB, which
 // brings the four to one loudness with the sound font the player names for it.
 struct TMusicTrack {
@@ -47,8 +49,8 @@ struct TMusicTrack {
 inline constexpr int MusicTrackCount = 4;
 
 inline constexpr std::array<TMusicTrack, MusicTrackCount> MusicTrackTable = {{
-    {"Musica 1", "sons/music1.mid", 764, 0.0},
-    {"Musica 2", "sons/music2.mid", 1977, -3.0},
-    {"Musica 3", "sons/music3.mid", 336, 2.5},
-    {"Musica 4", "sons/music4.mid", 1056, 2.5},
+    {TRANSLATABLE("TForm7", "Musica 1"), "sons/music1.mid", 764, 0.0},
+    {TRANSLATABLE("TForm7", "Musica 2"), "sons/music2.mid", 1977, -3.0},
+    {TRANSLATABLE("TForm7", "Musica 3"), "sons/music3.mid", 336, 2.5},
+    {TRANSLATABLE("TForm7", "Musica 4"), "sons/music4.mid", 1056, 2.5},
 }};

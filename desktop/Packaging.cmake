@@ -17,10 +17,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Packaged without the debugging symbols the RelWithDebInfo build carries.
 set(CPACK_STRIP_FILES ON)
 # dpkg-shlibdeps finds every library linked, the audio modules' SDL2_mixer and FluidSynth among
-# them; these are what the program reads as files or starts.
+# them; these are what the program reads as files or starts (Qt's own translations among them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont, fonts-wine, fonts-liberation, sound-theme-freedesktop, xdg-utils")
+    "timgm6mb-soundfont, fonts-wine, fonts-liberation, sound-theme-freedesktop, xdg-utils, qt6-translations-l10n")
 # The launcher finds the user's pictures folder with it, and does without.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")
 include(CPack)

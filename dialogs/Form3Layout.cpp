@@ -1,11 +1,9 @@
 #include "dialogs/Unit3.h"
 
-#include "app/Version.h"
-
 using namespace platform;
 
 const FormSpec Form3Spec = {
-    .caption = "Sobre Talvero...", .clientWidth = 255, .clientHeight = 241, .border = TBorderStyle::bsDialog,
+    .caption = TRANSLATABLE("TForm3", "Sobre Talvero..."), .clientWidth = 255, .clientHeight = 241, .border = TBorderStyle::bsDialog,
     .position = TPosition::poScreenCenter, .color = clBtnFace,
 };
 
@@ -26,11 +24,11 @@ const ControlRow<TForm3> rows[] = {
     {M(Label2), .left = 8, .top = 16, .caption = "Talvero", .fontColor = clNavy, .fontHeight = -24, .bold = true, .italic = true},
     // The logo and the frame round it end at the box's right edge, not beyond it.
     {M(Image1), .left = 139, .top = 8, .width = 115, .height = 45, .autoSize = true, .picture = "ABOUT_LOGO.jpg", .announced = false},
-    {M(Label3), .left = 18, .top = 48, .caption = "Versão " TALVERO_VERSION, .fontColor = clGreen, .fontHeight = -13, .bold = true, .italic = true},
+    {M(Label3), .left = 18, .top = 48, .caption = TRANSLATABLE("TForm3", "Versão %1"), .fontColor = clGreen, .fontHeight = -13, .bold = true, .italic = true},
     {M(Bevel1), .left = -2, .top = 154, .width = 257, .height = 4, .bevelInner = sunken, .bevelShape = TBevelShape::bsBottomLine},
-    {M(Label4), .left = 8, .top = 163, .caption = "Criaturas e nomes são marcas de seus donos."},
-    {M(Label5), .left = 8, .top = 179, .caption = "Todos os direitos reservados."},
-    {M(Label6), .left = 8, .top = 81, .caption = "Atualizar o Talvero na Ondravel", .cursor = hand, .keyAct = TKeyAct::kaClick, .onClick = &TForm3::Label6Click, .onMouseMove = &TForm3::Label6MouseMove},
+    {M(Label4), .left = 8, .top = 163, .caption = TRANSLATABLE("TForm3", "Criaturas e nomes são marcas de seus donos.")},
+    {M(Label5), .left = 8, .top = 179, .caption = TRANSLATABLE("TForm3", "Todos os direitos reservados.")},
+    {M(Label6), .left = 8, .top = 81, .caption = TRANSLATABLE("TForm3", "Atualizar o Talvero na Ondravel"), .cursor = hand, .keyAct = TKeyAct::kaClick, .onClick = &TForm3::Label6Click, .onMouseMove = &TForm3::Label6MouseMove},
     {M(Bevel2), .left = 138, .top = 7, .width = 117, .height = 47, .bevelInner = sunken, .bevelShape = TBevelShape::bsBox},
     {M(Label7), .left = 101, .top = 137, .caption = "V", .fontColor = clMaroon, .fontHeight = -11, .transparent = true},
     {M(Label8), .left = 107, .top = 137, .caption = "u", .fontColor = clMaroon, .fontHeight = -11, .transparent = true},
@@ -38,7 +36,7 @@ const ControlRow<TForm3> rows[] = {
     {M(Label10), .left = 118, .top = 137, .caption = "a", .fontColor = clMaroon, .fontHeight = -11, .transparent = true},
     {M(Label11), .left = 127, .top = 137, .caption = "Soft", .fontColor = clMaroon, .fontHeight = -11},
     {M(Label12), .left = 146, .top = 137, .caption = "ware.", .fontColor = clMaroon, .fontHeight = -11},
-    {M(Label13), .left = 8, .top = 117, .caption = "Contato:", .fontColor = clNavy, .fontHeight = -11},
+    {M(Label13), .left = 8, .top = 117, .caption = TRANSLATABLE("TForm3", "Contato:"), .fontColor = clNavy, .fontHeight = -11},
     {M(Bevel3), .left = 0, .top = 104, .width = 257, .height = 4, .bevelInner = sunken, .bevelShape = TBevelShape::bsBottomLine},
     {ADDRESS(0, Label14), .left = 53, .top = 117, .caption = "suporte", .fontColor = clTeal, .fontHeight = -11},
     {ADDRESS(1, Label15), .top = 117, .caption = ".", .fontColor = clTeal, .fontHeight = -11},
@@ -50,7 +48,7 @@ const ControlRow<TForm3> rows[] = {
     {ADDRESS(7, Label21), .top = 117, .caption = ".", .fontColor = clTeal, .fontHeight = -11},
     {ADDRESS(8, Label22), .top = 117, .caption = "org", .fontColor = clTeal, .fontHeight = -11},
     // The first tab stop, the link after it; Esc closes the box as every dialog's.
-    {M(Button1), .left = 96, .top = 201, .width = 75, .height = 25, .caption = "&OK", .tabOrder = 0, .onClick = &TForm3::Button1Click},
+    {M(Button1), .left = 96, .top = 201, .width = 75, .height = 25, .caption = TRANSLATABLE("TForm3", "&OK"), .tabOrder = 0, .onClick = &TForm3::Button1Click},
 };
 #undef ADDRESS
 #undef M

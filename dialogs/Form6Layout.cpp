@@ -36,12 +36,12 @@ constexpr int gridLeft = 16, gridTop = 8, gridPitch = 40, iconSide = 32;
 // Beneath the icons' grid, in stacking order.
 const ControlRow<TForm6> noteAndButton[] = {
     {M(Bevel1), .left = 23, .top = 296, .width = 176, .height = 61, .bevelInner = TBevelCut::bvLowered, .bevelShape = TBevelShape::bsBox},
-    {M(Label1), .left = 32, .top = 304, .caption = "Para usar algum desses icones,"},
-    {M(Label2), .left = 32, .top = 320, .caption = "basta clicar em cima deles e"},
-    {M(Label3), .left = 32, .top = 336, .caption = "eles serão criados na pasta save"},
+    {M(Label1), .left = 32, .top = 304, .caption = TRANSLATABLE("TForm6", "Para usar algum desses icones,")},
+    {M(Label2), .left = 32, .top = 320, .caption = TRANSLATABLE("TForm6", "basta clicar em cima deles e")},
+    {M(Label3), .left = 32, .top = 336, .caption = TRANSLATABLE("TForm6", "eles serão criados na pasta save")},
     // The first tab stop, the icons after it; neither default nor cancel button: Esc closes the gallery as
     // every dialog's.
-    {M(Button1), .left = 216, .top = 328, .width = 75, .height = 25, .caption = "&Sair", .hint = "Sair do Rezo-Ziviro", .tabOrder = 0, .onClick = &TForm6::Button1Click},
+    {M(Button1), .left = 216, .top = 328, .width = 75, .height = 25, .caption = TRANSLATABLE("TForm6", "&Sair"), .hint = TRANSLATABLE("TForm6", "Sair do Rezo-Ziviro"), .tabOrder = 0, .onClick = &TForm6::Button1Click},
 };
 #undef M
 

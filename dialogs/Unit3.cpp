@@ -1,5 +1,6 @@
 #include "dialogs/Unit3.h"
 
+#include "app/Version.h"
 #include "dialogs/UpdatePage.h"
 #include "platform/services/Launcher.h"
 #include "viewer/Unit2.h"
@@ -13,6 +14,7 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3() : TForm(Form3Spec, "Form3")
 {
     buildLayout(*this, Form3Layout);
+    Label3->setCaption(fillIn(Label3->Caption(), {TALVERO_VERSION}));
     for (std::size_t i = 1; i < Address.size(); ++i)
         Address[i]->setLeft(Address[i - 1]->Left() + Address[i - 1]->Width());
 }

@@ -10,6 +10,8 @@
 
 // The About box.
 class TForm3 : public platform::TForm {
+    TALVERO_TRANSLATED(TForm3)
+
 public:
     TForm3();
 

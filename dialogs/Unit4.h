@@ -7,6 +7,8 @@
 
 // The search dialog: finds an entry by its name in capitals.
 class TForm4 : public platform::TForm {
+    TALVERO_TRANSLATED(TForm4)
+
 public:
     TForm4();
 

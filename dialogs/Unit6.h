@@ -17,6 +17,8 @@ std::string IconFilePath(int number);
 
 // The icon gallery: saves the clicked icon into save/.
 class TForm6 : public platform::TForm {
+    TALVERO_TRANSLATED(TForm6)
+
 public:
     TForm6();
 

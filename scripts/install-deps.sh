@@ -20,6 +20,7 @@ run   build-essential cmake pkg-config
 run   qt6-base-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev
 run   timgm6mb-soundfont fonts-wine fonts-liberation sound-theme-freedesktop
 run   xdg-utils                           # the read-me and the update page open through xdg-open
+run   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n   # lupdate and lrelease for our translations, Qt's own
 test  libgtest-dev libgmock-dev libbenchmark-dev
 test  libx11-dev libpulse-dev             # X and sound watcher of the measurements, window closer of the end-to-end test
 test  xvfb xauth xdotool x11-utils
@@ -28,6 +29,7 @@ test  pulseaudio pulseaudio-utils         # a private sound server with a null s
 test  dbus at-spi2-core gir1.2-atspi-2.0 python3-gi   # reading the windows through the accessibility bus
 test  desktop-file-utils appstream dpkg-dev lintian   # checks of the installed tree and of the Debian package
 test  xdg-user-dirs                       # the launcher finds the user's pictures folder with it
+test  locales-all                         # the desktop languages the translations are tried under
 test  qt6-wayland                         # a Wayland desktop's Qt, for the check that the program still picks X
 test  clang libclang-rt-dev               # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
 # fluidsynth, the reference of the music's CPU (scripts/measure.sh), would recommend a 141 MB sound

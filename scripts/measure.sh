@@ -25,6 +25,8 @@
 # SDL_AUDIODRIVER: unset, everything is measured on a private sound server (pulse-null.sh) with
 # SDL's pulseaudio driver, as on a desktop, when PulseAudio is installed, else on "dummy".
 set -euo pipefail
+# Our figures are written with a decimal point whatever language the programs measured are run in.
+awk() { LC_ALL=C command awk "$@"; }
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [[ -z ${SDL_AUDIODRIVER:-} && -z ${PULSE_SERVER:-} ]] && command -v pulseaudio >/dev/null; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of every window at 100 %, 125 % and 200 %, to compare by eye before and after a change
-# of the look: <out-dir>/<window>-<percent>.png.
-# Usage: scripts/window-shots.sh <out-dir> [build-dir]     (default build: the repository's build/)
+# of the look: <out-dir>/<window>-<percent>.png, or <window>-<language>-<percent>.png for each
+# language LANGUAGES names ("en es pt"; the program's own texts without it).
+# Usage: [LANGUAGES="en es"] scripts/window-shots.sh <out-dir> [build-dir]     (default build: build/)
 set -euo pipefail
 
 (($# >= 1)) || { echo "usage: $0 <out-dir> [build-dir]" >&2; exit 2; }
@@ -11,8 +12,12 @@ build=$(realpath "${2:-$repo/build}")
 tests=$build/tests/talvero_scaled_tests
 [[ -x $tests ]] || { echo "window-shots: $tests is missing; build first" >&2; exit 1; }
 
-for scale in 1 1.25 2; do
-  QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale TALVERO_SHOTS_DIR=$out \
-    "$tests" --gtest_filter='WindowShots.*' --gtest_brief=1
+read -r -a languages <<<"${LANGUAGES:-}"
+((${#languages[@]})) || languages=("")
+for language in "${languages[@]}"; do
+  for scale in 1 1.25 2; do
+    env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale TALVERO_SHOTS_DIR=$out \
+      ${language:+TALVERO_SHOTS_LANGUAGE=$language} "$tests" --gtest_filter='WindowShots.*' --gtest_brief=1
+  done
 done
 ls "$out"

@@ -10,7 +10,7 @@ TForm7::TForm7() : TForm(Form7Spec, "Form7")
 {
     buildLayout(*this, Form7Layout);
     std::vector<std::string> captions;
-    for (const TMusicTrack& t : MusicTrackTable) captions.emplace_back(t.Caption);
+    for (const TMusicTrack& t : MusicTrackTable) captions.push_back(tr(t.Caption));
     RadioGroup1->setItems(std::move(captions));
 }
 
@@ -30,7 +30,7 @@ void TForm7::RadioGroup1Click(TObject*)
 {
     const std::string& caption = RadioGroup1->Items().at(std::size_t(RadioGroup1->ItemIndex()));
     for (const TMusicTrack& t : MusicTrackTable)
-        if (caption == t.Caption) {
+        if (caption == tr(t.Caption)) {
             Form2->MediaPlayer1->setFileName(t.FileName);
             Form2->MediaPlayer1->setLevelDb(t.LevelDb);
         }

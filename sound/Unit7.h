@@ -13,6 +13,8 @@ inline constexpr const char* MusicLevelsSoundFont = platform::kLevelsSoundFont;
 
 // The music dialog: picks the background track and starts it.
 class TForm7 : public platform::TForm {
+    TALVERO_TRANSLATED(TForm7)
+
 public:
     TForm7();
 

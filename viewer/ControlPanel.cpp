@@ -7,12 +7,25 @@
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
 #include "platform/services/FileRead.h"
+#include "platform/controls/Translation.h"
+#include "platform/services/FileExists.h"
 #include "platform/services/Launcher.h"
 #include "platform/audio/Sound.h"
 
 using namespace platform;
 
 namespace {
+
+constexpr const char* kReadme = "readme.txt";
+
+// The read-me in the user's language where the working folder has one (readme-en.txt), else
+// readme.txt.
+std::string readmeFile()
+{
+    if (languageInUse().empty()) return kReadme;
+    const std::string own = "readme-" + languageInUse() + ".txt";
+    return fileExists(own) ? own : kReadme;
+}
 
 // Blue becomes aqua, anything else blue; a dialog's closing puts its square back to blue.
 void toggleColor(TShape& square)
@@ -63,5 +76,5 @@ void TForm2::Shape16MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 void TForm2::Shape18MouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
     sndPlaySound(EffectFile(TEffect::Jump));
-    openReadme("readme.txt");
+    openReadme(readmeFile());
 }

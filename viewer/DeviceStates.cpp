@@ -14,7 +14,7 @@ void TForm2::OpenDevice()
     Label1->Show();
     Timer1->setEnabled(true);
     Image2->Picture().LoadFromResourceName("BITMAP_2");
-    Image2->setSpokenName(FaceClosesName);
+    Image2->setSpokenName(tr(FaceClosesName));
     setWidth(OpenDeviceWidth);
     Image1->Show();
     Shape12->Show();
@@ -33,7 +33,7 @@ void TForm2::CloseDevice()
     setLeft(ClosedDeviceLeft);
     Timer1->setEnabled(false);
     Image2->Picture().LoadFromResourceName("BITMAP_1");
-    Image2->setSpokenName(FaceOpensName);
+    Image2->setSpokenName(tr(FaceOpensName));
     setWidth(ClosedDeviceWidth);
     Image1->Hide();
     Shape12->Hide();

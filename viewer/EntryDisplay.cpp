@@ -1,8 +1,26 @@
 #include "viewer/Unit2.h"
 
 #include "catalogue/CreatureTable.h"
+#include "catalogue/EvolutionLine.h"
 
 using namespace platform;
+
+namespace {
+
+// The catalogue's texts in the user's language: a type whole, an evolution line by its joining
+// words, the names kept.
+std::string shownType(const char* text)
+{
+    return translate("CreatureTable", text);
+}
+
+std::string shownEvolution(const char* text)
+{
+    const TEvolutionLine line = evolutionLine(text);
+    return fillIn(translate("CreatureTable", line.Pattern), line.Names);
+}
+
+} // namespace
 
 void TForm2::ShowSelectedEntry()
 {
@@ -13,8 +31,8 @@ void TForm2::ShowSelectedEntry()
         // A screen reader names the picture by the entry it shows.
         Image1->setSpokenName(ListBox1->Items()[std::size_t(i)]);
         Edit1->setText(ListBox1->Items()[std::size_t(i)]);
-        Edit2->setText(row.TypeText);
-        Edit3->setText(row.EvolutionText);
+        Edit2->setText(shownType(row.TypeText));
+        Edit3->setText(shownEvolution(row.EvolutionText));
         Shape1->setBrushColor(row.Lamps[0]);
         Shape2->setBrushColor(row.Lamps[1]);
         Shape3->setBrushColor(row.Lamps[2]);

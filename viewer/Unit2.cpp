@@ -29,7 +29,7 @@ void TForm2::FormCreate(TObject*)
     SpeedButton2->Hide();
     SpeedButton3->Hide();
     SpeedButton4->Hide();
-    setCaption("Talvero Versão " TALVERO_VERSION);
+    setCaption(fillIn(tr("Talvero Versão %1"), {TALVERO_VERSION}));
     Shape1->setBrushColor(clBlue);
     Shape2->setBrushColor(clBlue);
     Shape3->setBrushColor(clBlue);

@@ -11,11 +11,13 @@
 #include "platform/controls/Timer.h"
 
 // What a screen reader calls the face: what a double-click on it does, closed and open.
-inline constexpr const char* FaceOpensName = "Abrir";
-inline constexpr const char* FaceClosesName = "Fechar";
+inline constexpr const char* FaceOpensName = TRANSLATABLE("TForm2", "Abrir");
+inline constexpr const char* FaceClosesName = TRANSLATABLE("TForm2", "Fechar");
 
 // The viewer: the device itself, closed or open.
 class TForm2 : public platform::TForm {
+    TALVERO_TRANSLATED(TForm2)
+
 public:
     TForm2();
 

@@ -18,6 +18,7 @@ using namespace std::chrono_literals;
 
 // Debian's General MIDI alternative, when FluidSynth's own setting names nothing that loads.
 constexpr const char* kSystemSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+using NoValues = std::vector<std::string>;
 // The output opens in the background once the splash is up; a first Open may wait for it.
 constexpr auto kOutputWait = 5s;
 
@@ -27,16 +28,16 @@ std::vector<std::uint8_t> readTrackFile(const std::string& path)
     try {
         return readFileWhole(path, kMaxMidiFileBytes);
     } catch (const EFileTooLarge&) {
-        throw EMCIDeviceError(midiTooLargeText(path));
+        throw EMCIDeviceError(kMidiTooLargeText, path);
     } catch (const EFOpenError&) {
-        throw EMCIDeviceError("Cannot open file " + path);
+        throw EMCIDeviceError(TRANSLATABLE("Errors", "Cannot open file %1"), path);
     }
 }
 
 void awaitOutput()
 {
     if (awaitAudioOutput(kOutputWait) != AudioOutputState::Ready)
-        throw EMCIDeviceError("No audio device is available to play the music");
+        throw EMCIDeviceError(TRANSLATABLE("Errors", "No audio device is available to play the music"), NoValues{});
 }
 
 // The music's module, loaded by the last Open or Prepare: there for as long as a track is open.
@@ -49,14 +50,17 @@ const MusicModule& music()
 
 // Why no sound font loaded: the music's module missing, a font there but damaged or unreadable
 // (the first candidate that was there), or none installed at all.
-std::string noSoundFontText()
+[[noreturn]] void throwNoSoundFont()
 {
     const std::string why = audio::worker().musicError();
-    if (!why.empty()) return "The music cannot be played: " + why;
+    if (!why.empty()) throw EMCIDeviceError(TRANSLATABLE("Errors", "The music cannot be played: %1"), why);
     const MusicModule* m = audio::worker().music();
     const SoundFontProblem problem = m ? m->soundFontProblem() : SoundFontProblem{};
-    if (problem.path.empty()) return "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)";
-    return "The sound font " + problem.path + (problem.damaged ? " is damaged" : " cannot be read");
+    if (problem.path.empty())
+        throw EMCIDeviceError(TRANSLATABLE("Errors", "No General MIDI sound font is installed (the package timgm6mb-soundfont has one)"),
+                              NoValues{});
+    if (problem.damaged) throw EMCIDeviceError(TRANSLATABLE("Errors", "The sound font %1 is damaged"), problem.path);
+    throw EMCIDeviceError(TRANSLATABLE("Errors", "The sound font %1 cannot be read"), problem.path);
 }
 
 } // namespace
@@ -83,12 +87,12 @@ void TMediaPlayer::Open()
     try {
         *song = parseMidi(readTrackFile(fileName_), fileName_);
     } catch (const MidiReadError& e) {
-        throw EMCIDeviceError(e.text);
+        throw EMCIDeviceError(e.pattern, e.values);
     }
     awaitOutput();
     const int rate = audioOutputFormat().sampleRate;
     fonts_ = audio::soundFontChoice().candidates;
-    if (!loadSynth()) throw EMCIDeviceError(noSoundFontText());
+    if (!loadSynth()) throwNoSoundFont();
     timeMidi(*song, rate);
     song->gain = std::pow(10.0, levelDb_ / 20);
     music().setTrack(song);

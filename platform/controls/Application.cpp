@@ -7,6 +7,8 @@
 #include "platform/controls/Timer.h"
 #include "platform/controls/WindowSystem.h"
 #include "platform/services/Launcher.h"
+#include "platform/controls/Translation.h"
+#include "platform/core/Exceptions.h"
 
 #include "platform/drawing/Font.h"
 
@@ -357,7 +359,11 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const std::exception& e)
 {
-    const std::string text = errorReportText(e.what());
+    const auto* ours = dynamic_cast<const Exception*>(&e);
+    const std::string text = errorReportText(ours && ours->pattern()
+                                                 ? fillIn(translate("Errors", ours->pattern()),
+                                                          {ours->values().begin(), ours->values().end()})
+                                                 : std::string(e.what()));
     if (errorHook) {
         errorHook(title_, text);
         return;

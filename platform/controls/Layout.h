@@ -17,6 +17,7 @@
 #include "platform/controls/Shape.h"
 #include "platform/controls/SpeedButton.h"
 #include "platform/controls/Timer.h"
+#include "platform/controls/Translation.h"
 
 #include <array>
 #include <cstddef>
@@ -270,7 +271,7 @@ template <class R> void colour(TPanel& p, const R& r) { colourOrParents(p, r); }
 template <class R> void picture(TControl&, const R&) {}
 template <class R> void picture(TImage& i, const R& r)
 {
-    if (r.picture) i.Picture().LoadFromResource(r.picture);
+    if (r.picture) i.Picture().LoadFromResource(pictureInLanguage(r.picture));
 }
 
 // An auto-sized image keeps its picture's size over the row's.
@@ -280,10 +281,18 @@ template <class R> void settle(TImage& i, const R& r)
     if (r.autoSize) i.setAutoSize(true);
 }
 
+// A text of the window's table in the user's language, under the window's class: F::tr, which
+// TALVERO_TRANSLATED gives it. A window without one shows its texts as written.
+template <class F> std::string windowText(const char* text)
+{
+    if constexpr (requires { F::tr(text); }) return F::tr(text);
+    else return text;
+}
+
 // What a control takes from its row, in this order: the font before the caption it measures, the
 // caption and picture before the bounds that an auto-sized label or image keeps.
-template <class T, class R>
-void dress(T& kind, const R& r)
+template <class F, class T>
+void dress(T& kind, const ControlRow<F>& r)
 {
     TControl& c = kind;
     if (r.fontName || r.fontHeight || r.bold || r.italic || r.fontColor != clDefault) {
@@ -297,10 +306,10 @@ void dress(T& kind, const R& r)
     }
     colour(kind, r);
     if constexpr (requires { kind.setCaption(r.caption); })
-        if (r.caption) kind.setCaption(r.caption);
+        if (r.caption) kind.setCaption(windowText<F>(r.caption));
     picture(kind, r);
-    if (r.hint) c.setHint(r.hint);
-    if (r.spokenName) c.setSpokenName(r.spokenName);
+    if (r.hint) c.setHint(windowText<F>(r.hint));
+    if (r.spokenName) c.setSpokenName(windowText<F>(r.spokenName));
     if (!r.announced) c.setAnnounced(false);
     if constexpr (requires { kind.setSpeaksColor(true); })
         if (r.speaksColor) kind.setSpeaksColor(true);
@@ -359,10 +368,13 @@ Made makeInto(FormOf<Member>& form, const ControlRow<FormOf<Member>>& r, TWinCon
 } // namespace detail
 
 // Makes every row's component, stores it in the row's member of `form`, gives the window its
-// ownership and binds the handlers of the controls and of the window itself.
+// ownership and binds the handlers of the controls and of the window itself. The window's own
+// caption and hint, as its FormSpec gives them, become the user's language's too.
 template <class F>
 void buildLayout(F& form, const FormLayout<F>& layout)
 {
+    form.setCaption(detail::windowText<F>(form.Caption().c_str()));
+    if (!form.Hint().empty()) form.setHint(detail::windowText<F>(form.Hint().c_str()));
     detail::TabStops stops;
     for (const ControlRow<F>& r : layout.rows) {
         TWinControl* parent = &form;

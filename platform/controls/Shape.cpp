@@ -1,6 +1,7 @@
 #include "platform/controls/Shape.h"
 
 #include "platform/controls/ControlWidget.h"
+#include "platform/controls/Translation.h"
 #include "platform/drawing/PixelPaint.h"
 
 #include <QPaintDevice>
@@ -34,7 +35,7 @@ void TShape::setSpeaksColor(bool v)
 std::string TShape::accessibleName() const
 {
     if (!speaksColor_) return TControl::accessibleName();
-    return effectiveHint() + ": " + colorWord(brush_);
+    return effectiveHint() + ": " + translate("Colors", colorWord(brush_));
 }
 
 void TShape::paint(QPainter& p)

@@ -1,5 +1,7 @@
 #include "platform/core/Color.h"
 
+#include "platform/core/Translatable.h"
+
 namespace platform {
 
 namespace {
@@ -10,26 +12,27 @@ struct Named {
     const char* word;  // what a screen reader says
 };
 
-// The standard colours and the two system colours, each with its name and its Portuguese word.
+// The standard colours and the two system colours, each with its name and its Portuguese word,
+// which a screen reader hears in the user's language.
 constexpr Named colors[] = {
-    {clBlack, "clBlack", "preto"},
-    {clMaroon, "clMaroon", "bordô"},
-    {clGreen, "clGreen", "verde-escuro"},
-    {clOlive, "clOlive", "oliva"},
-    {clNavy, "clNavy", "azul-marinho"},
-    {clPurple, "clPurple", "roxo"},
-    {clTeal, "clTeal", "azul-petróleo"},
-    {clGray, "clGray", "cinza"},
-    {clSilver, "clSilver", "prata"},
-    {clRed, "clRed", "vermelho"},
-    {clLime, "clLime", "verde"},
-    {clYellow, "clYellow", "amarelo"},
-    {clBlue, "clBlue", "azul"},
-    {clFuchsia, "clFuchsia", "fúcsia"},
-    {clAqua, "clAqua", "ciano"},
-    {clWhite, "clWhite", "branco"},
-    {clBtnFace, "clBtnFace", "cinza-claro"},
-    {clWindowText, "clWindowText", "preto"},
+    {clBlack, "clBlack", TRANSLATABLE("Colors", "preto")},
+    {clMaroon, "clMaroon", TRANSLATABLE("Colors", "bordô")},
+    {clGreen, "clGreen", TRANSLATABLE("Colors", "verde-escuro")},
+    {clOlive, "clOlive", TRANSLATABLE("Colors", "oliva")},
+    {clNavy, "clNavy", TRANSLATABLE("Colors", "azul-marinho")},
+    {clPurple, "clPurple", TRANSLATABLE("Colors", "roxo")},
+    {clTeal, "clTeal", TRANSLATABLE("Colors", "azul-petróleo")},
+    {clGray, "clGray", TRANSLATABLE("Colors", "cinza")},
+    {clSilver, "clSilver", TRANSLATABLE("Colors", "prata")},
+    {clRed, "clRed", TRANSLATABLE("Colors", "vermelho")},
+    {clLime, "clLime", TRANSLATABLE("Colors", "verde")},
+    {clYellow, "clYellow", TRANSLATABLE("Colors", "amarelo")},
+    {clBlue, "clBlue", TRANSLATABLE("Colors", "azul")},
+    {clFuchsia, "clFuchsia", TRANSLATABLE("Colors", "fúcsia")},
+    {clAqua, "clAqua", TRANSLATABLE("Colors", "ciano")},
+    {clWhite, "clWhite", TRANSLATABLE("Colors", "branco")},
+    {clBtnFace, "clBtnFace", TRANSLATABLE("Colors", "cinza-claro")},
+    {clWindowText, "clWindowText", TRANSLATABLE("Colors", "preto")},
 };
 
 const Named* find(TColor c)

@@ -1,6 +1,8 @@
 #pragma once
 // Standard MIDI files read into one time-ordered list of channel events, for
 // the music player. Plain data: the audio module renders from it.
+#include "platform/core/Translatable.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,9 +42,17 @@ struct MidiSong {
     std::uint64_t tickOfFrame(std::int64_t frame) const;
 };
 
-// Why a file was refused; the text is the player's error text.
+// Why a file was refused: the player's error text.
+// Its text in the program's own words, and the pattern it was filled from (marked for the
+// translators under "Errors", %1 the path, %2 a number) with its values, for the user's language.
 struct MidiReadError {
+    MidiReadError(const char* pattern, std::vector<std::string> values)
+        : text(fillIn(pattern, {values.begin(), values.end()})), pattern(pattern), values(std::move(values))
+    {
+    }
     std::string text;
+    const char* pattern;
+    std::vector<std::string> values;
 };
 
 // Limits: files over kMaxMidiFileBytes and songs longer than kMaxMidiSeconds
@@ -51,6 +61,9 @@ inline constexpr std::size_t kMaxMidiFileBytes = 2u << 20;
 inline constexpr double kMaxMidiSeconds = 6 * 3600.0;
 
 // The error text for a file over kMaxMidiFileBytes.
+// A file over the limit: the pattern (%1 the path), marked for the translators, and its text.
+inline constexpr const char* kMidiTooLargeText =
+    TRANSLATABLE("Errors", "%1 is larger than any MIDI file the player plays");
 std::string midiTooLargeText(const std::string& path);
 // Parses `bytes`, read from `path` (named in the error texts). Throws MidiReadError.
 MidiSong parseMidi(const std::vector<std::uint8_t>& bytes, const std::string& path);

@@ -1,4 +1,6 @@
 #include "catalogue/CreatureTable.h"
+#include "catalogue/EvolutionLine.h"
+#include "platform/core/Translatable.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +119,25 @@ TEST(CreatureTable, TextsAreKeptExactlyAsWritten)
     }
     EXPECT_EQ(trailingOrLeadingBlanks, 1);
     EXPECT_EQ(nonAscii, std::set<std::string>{"ã"});
+}
+
+// A translation changes an evolution line's joining words only: read back into names and a pattern
+// the translators know, every line is whole again, and no name holds a joining word.
+TEST(CreatureTable, EachEvolutionLineIsNamesJoinedByAMarkedPattern)
+{
+    std::set<std::string> patterns(EvolutionPatterns.begin(), EvolutionPatterns.end());
+    patterns.insert("%1");
+    for (const TCreatureEntry& e : CreatureTable) {
+        SCOPED_TRACE(e.ListLabel);
+        const TEvolutionLine line = evolutionLine(e.EvolutionText);
+        EXPECT_TRUE(patterns.count(line.Pattern)) << line.Pattern;
+        EXPECT_EQ(fillIn(line.Pattern, line.Names), e.EvolutionText);
+        for (std::string_view n : line.Names) {
+            EXPECT_FALSE(n.empty());
+            EXPECT_EQ(n.find(" e "), std::string_view::npos) << n;
+            EXPECT_EQ(n.find(" ou "), std::string_view::npos) << n;
+        }
+    }
+    EXPECT_TRUE(evolutionLine("Não evolui").Names.empty());
+    EXPECT_EQ(evolutionLine("Jolteon ou Vaporeon ou Flareon").Names.size(), 3u);
 }

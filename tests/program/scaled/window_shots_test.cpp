@@ -10,6 +10,7 @@
 #include "platform/controls/Application.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/RadioGroup.h"
+#include "platform/controls/Translation.h"
 #include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 
@@ -35,17 +36,23 @@ protected:
         const char* dir = std::getenv("TALVERO_SHOTS_DIR");
         if (!dir) GTEST_SKIP() << "only with TALVERO_SHOTS_DIR";
         dir_ = dir;
+        // The windows in that language (en, es, pt); none: the program's own texts.
+        if (const char* language = std::getenv("TALVERO_SHOTS_LANGUAGE")) language_ = language;
+        useLanguage(language_);
         ProgramTest::SetUp();
     }
     void TearDown() override
     {
-        if (!dir_.isEmpty()) ProgramTest::TearDown();
+        if (dir_.isEmpty()) return;
+        ProgramTest::TearDown();
+        useLanguage("");
     }
     void save(QWidget& w, const char* name)
     {
         QApplication::processEvents();
         const int percent = int(std::lround(qGuiApp->devicePixelRatio() * 100));
-        const QString file = QDir(dir_).filePath(QString("%1-%2.png").arg(name).arg(percent));
+        const QString language = language_.empty() ? QString() : QString::fromStdString("-" + language_);
+        const QString file = QDir(dir_).filePath(QString("%1%2-%3.png").arg(name, language).arg(percent));
         EXPECT_TRUE(w.grab().toImage().save(file)) << file.toStdString();
     }
     // A dialog as it stands open, with the keyboard focus where it first lands.
@@ -57,6 +64,7 @@ protected:
         form.Hide();
     }
     QString dir_;
+    std::string language_;
 };
 
 } // namespace
@@ -89,8 +97,9 @@ TEST_F(WindowShots, OfEveryWindow)
     saveDialog(*Form7, "music");
 
     // The error box as the program raises it.
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()),
-                    "Cannot create file save\\001.ico.", QMessageBox::Ok);
+    const std::string text = errorReportText(fillIn(translate("Errors", "Cannot create file %1"), {"save\\001.ico"}));
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()), QString::fromStdString(text),
+                    QMessageBox::Ok);
     box.show();
     box.activateWindow();
     save(box, "error-box");
