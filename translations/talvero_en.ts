@@ -309,6 +309,14 @@
         <source>%1 is longer than any MIDI file the player plays</source>
         <translation>%1 is longer than any MIDI file the player plays</translation>
     </message>
+    <message>
+        <source>The sound font %1 is damaged</source>
+        <translation>The sound font %1 is damaged</translation>
+    </message>
+    <message>
+        <source>The sound font %1 cannot be read</source>
+        <translation>The sound font %1 cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -309,6 +309,14 @@
         <source>%1 is longer than any MIDI file the player plays</source>
         <translation>%1 dura más que cualquier archivo MIDI que el reproductor admite</translation>
     </message>
+    <message>
+        <source>The sound font %1 is damaged</source>
+        <translation>El banco de sonidos %1 está dañado</translation>
+    </message>
+    <message>
+        <source>The sound font %1 cannot be read</source>
+        <translation>El banco de sonidos %1 no se puede leer</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

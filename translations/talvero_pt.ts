@@ -309,6 +309,14 @@
         <source>%1 is longer than any MIDI file the player plays</source>
         <translation>%1 é mais longo que qualquer arquivo MIDI que o reprodutor toca</translation>
     </message>
+    <message>
+        <source>The sound font %1 is damaged</source>
+        <translation>O banco de sons %1 está danificado</translation>
+    </message>
+    <message>
+        <source>The sound font %1 cannot be read</source>
+        <translation>O banco de sons %1 não pode ser lido</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
