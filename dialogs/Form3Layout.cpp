@@ -1,6 +1,6 @@
 #include "dialogs/Unit3.h"
 
-#include "app/Version.h"
+#include "catalogue/Version.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "viewer/Unit2.h"
 
 #include "app/Unit1.h"
-#include "app/Version.h"
+#include "catalogue/Version.h"
 #include "catalogue/CreatureTable.h"
 
 using namespace platform;
