@@ -1,7 +1,7 @@
 # `make package`: a Debian package of what `cmake --install` puts into /usr.
 # Who makes the package; the Debian changelog signs with it too.
 set(TALVERO_MAINTAINER "Talvero <talvero@talvero.org>")
-# The Debian revision of this version's package: 3.01-1 is the first package of 3.01.
+# The Debian revision of this version's package: 1 is the version's first package.
 set(TALVERO_DEBIAN_REVISION 1)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talvero)

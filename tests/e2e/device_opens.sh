@@ -30,7 +30,6 @@ if [[ $redirect == 0 && $splash_type == 0 ]]; then
 fi
 
 # 2. The closed device replaces the splash about 5.5 s after start.
-viewer_name='Talvero Versão 3.01'
 viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no visible window named '$viewer_name' within 30 s"
 viewer=$(head -n1 <<<"$viewer")
 shown_ms=$(($(now_ms) - t_start))

@@ -112,7 +112,7 @@ echo "openbox manages the screen"
 rm -rf "$scratch/data/save" "$scratch/data/sons/music2.mid"
 head -c 300 "$data/figuras/002.jpg" >"$scratch/data/figuras/002.jpg"
 start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-viewer=$(wait_for 30 find_visible 'Talvero Versão 3.01' '^Talvero Vers') || fail "no viewer window"
+viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer window"
 viewer=$(head -n1 <<<"$viewer")
 click_at() { x xdotool mousemove --window "$viewer" "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; }
 x xdotool mousemove --window "$viewer" 100 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"

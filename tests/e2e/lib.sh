@@ -12,6 +12,9 @@ binary=$(realpath "$1")
 data=$(realpath "$2")
 [[ -x $binary ]] || { echo "FAIL: no executable at $binary" >&2; exit 1; }
 [[ -d $data ]] || { echo "FAIL: no data folder at $data" >&2; exit 1; }
+# The project's version, which ctest passes from the build, and the device's title with it.
+version=${TALVERO_VERSION:?"the project's version, as ctest passes it"}
+viewer_name="Talvero Versão $version"
 for tool in Xvfb xdotool xprop cc; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done

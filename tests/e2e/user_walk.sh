@@ -48,7 +48,6 @@ expect_heard() {
   say "heard $what"
 }
 
-viewer_name='Talvero Versão 3.01'
 start_app QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=pulseaudio \
   PATH="$scratch/bin:$PATH"
 mark=$(heard_mark)
@@ -179,7 +178,7 @@ click_at 324 202
 about=$(shown_dialog 'Sobre Talvero...')
 controls=$(reader controls talvero 'Sobre Talvero...')
 grep -qF "Atualizar o Talvero na Ondravel" <<<"$controls" || fail "the About box reads no update link: $(tr '\t\n' ' |' <<<"$controls")"
-grep -qF "Versão 3.01" <<<"$controls" || fail "the About box reads no version: $(tr '\t\n' ' |' <<<"$controls")"
+grep -qF "Versão $version" <<<"$controls" || fail "the About box reads no version: $(tr '\t\n' ' |' <<<"$controls")"
 : >"$scratch/launched"
 x xdotool mousemove --window "$about" 40 87 click 1
 page_asked() { grep -q '|http://' "$scratch/launched" && echo yes; }

@@ -1,5 +1,6 @@
 // What a screen reader finds through the desktop's accessibility interface: names, roles, the press
 // action, and nothing of the decoration.
+#include "catalogue/Version.h"
 #include "support/FakeOpener.h"
 #include "support/PanelFixture.h"
 
@@ -267,7 +268,7 @@ TEST_F(Accessibility, WindowsAreNamedByTheirCaptions)
         QAccessible::Role role;
     };
     const Row rows[] = {
-        {Form1, "Splash", window}, {Form2, "Talvero Versão 3.01", window}, {Form3, "Sobre Talvero...", dialog},
+        {Form1, "Splash", window}, {Form2, "Talvero Versão " TALVERO_VERSION, window}, {Form3, "Sobre Talvero...", dialog},
         {Form4, "Procurar", dialog}, {Form6, "Rezo-Ziviro", dialog}, {Form7, "Som", dialog},
     };
     for (const Row& r : rows) {

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "catalogue/Version.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
@@ -22,7 +23,7 @@ TEST_F(StartUp, WindowsAreCreatedHiddenWithTheirCaptionsAndSizes)
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Application->MainForm(), Form1);
     const std::pair<TForm*, const char*> windows[] = {
-        {Form1, "Splash"},           {Form2, "Talvero Versão 3.01"}, {Form3, "Sobre Talvero..."},
+        {Form1, "Splash"},           {Form2, "Talvero Versão " TALVERO_VERSION}, {Form3, "Sobre Talvero..."},
         {Form4, "Procurar"},         {Form6, "Rezo-Ziviro"},         {Form7, "Som"},
     };
     for (const auto& [form, caption] : windows) {
