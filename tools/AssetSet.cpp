@@ -25,13 +25,6 @@ std::string threeDigits(int n)
     return buf;
 }
 
-std::string twoDigits(int n)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
-
 Bytes makeEffect(TEffect e)
 {
     switch (e) {
@@ -77,7 +70,8 @@ std::vector<Asset> makeAllAssets()
     out.push_back({"resources/MAINICON.ico", makeMainIcon()});
     out.push_back({"resources/SPLASH_TITLE.bmp", encodeBmp24(flattenOnto(paintSplashTitle(), {0, 0, 0, 255}))});
     out.push_back({"resources/ABOUT_LOGO.jpg", encodeJpeg(flattenOnto(paintAboutLogo(), white), 92, JpegMode::Baseline)});
-    for (int n = 1; n <= 84; ++n) out.push_back({"resources/gallery/icon" + twoDigits(n) + ".ico", makeGalleryIcon(n)});
+    for (int n = 1; n <= GalleryIconCount; ++n)
+        out.push_back({"resources/" + GalleryIconFile(n), makeGalleryIcon(n)});
     for (int size : DesktopIconSizes)
         out.push_back({desktopIconPath(size), makeDesktopIcon(size)});
     return out;

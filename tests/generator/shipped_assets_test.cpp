@@ -1,5 +1,6 @@
 // The pictures and sounds in the tree are exactly what tools/ generates,
 // in the file shapes the program and its players rely on.
+#include "catalogue/GalleryTable.h"
 #include "support/TestFiles.h"
 #include "tools/AssetSet.h"
 
@@ -41,7 +42,7 @@ std::string threeDigits(int n)
     return std::string(3 - s.size(), '0') + s;
 }
 
-std::string iconPath(int n) { return "resources/gallery/icon" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".ico"; }
+std::string iconPath(int n) { return "resources/" + GalleryIconFile(n); }
 
 // Generated once per run and shared by every test below.
 const std::map<std::string, Bytes>& generatedAssets()
@@ -135,7 +136,7 @@ Bytes iconMask(const Bytes& ico, std::uint32_t offset, int bitsPerPixel)
 TEST_F(ShippedAssets, GalleryIconsHaveTheirTwoFileShapes)
 {
     const std::set<int> twoImages = {1, 3, 7, 25, 27, 29, 44, 58, 62, 74, 76, 80, 81, 82};
-    for (int n = 1; n <= 84; ++n) {
+    for (int n = 1; n <= GalleryIconCount; ++n) {
         const Bytes& ico = asset(iconPath(n));
         const bool two = twoImages.count(n) > 0;
         ASSERT_EQ(ico.size(), two ? 2998u : 2238u) << "icon " << n;

@@ -136,13 +136,6 @@ inline std::string readFile(const std::filesystem::path& p)
     return s.str();
 }
 
-// The built-in file of gallery icon N (1..84), as named among the program's resources.
-inline std::string galleryIconResource(int number)
-{
-    const std::string digits = std::to_string(number);
-    return "gallery/icon" + std::string(digits.size() < 2 ? "0" : "") + digits + ".ico";
-}
-
 inline constexpr int kToneRate = 44100;  // the output's own rate: the mixer keeps every frame
 
 // A 16-bit stereo cosine tone as a WAV file; distinct pitches tell files apart by ear.
