@@ -14,12 +14,14 @@ esac
 
 # The one list of system packages: each line names its set, then its packages (a comment after #).
 # The test set holds the run set too. A set written SET/no-recommends installs that line's packages
-# without what they recommend.
-package_table=$(cat <<'LIST'
+# without what they recommend. What the program needs at run time besides the libraries it links
+# is the Debian package's list too, kept in its own file and read here.
+here=$(dirname "${BASH_SOURCE[0]}")
+runtime_packages=$(sed 's/#.*//' "$here/../desktop/debian/runtime-packages" | tr -s ' \n' ' ')
+package_table=$(cat <<LIST
 run   build-essential cmake pkg-config
 run   qt6-base-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev
-run   timgm6mb-soundfont fonts-wine fonts-liberation sound-theme-freedesktop
-run   xdg-utils                           # the read-me and the update page open through xdg-open
+run   $runtime_packages
 test  libgtest-dev libgmock-dev libbenchmark-dev
 test  libx11-dev libpulse-dev             # X and sound watcher of the measurements, window closer of the end-to-end test
 test  xvfb xauth xdotool x11-utils

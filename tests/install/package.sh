@@ -32,7 +32,9 @@ trap 'remove_package; cleanup' EXIT
 deb=$(ls "$scratch"/out/talvero_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in libqt6widgets6 libjpeg62-turbo libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont fonts-wine fonts-liberation xdg-utils; do
+# The libraries dpkg-shlibdeps finds, and the packages the program reads as files or starts.
+runtime_packages=$(sed 's/#.*//' "$source_tree/desktop/debian/runtime-packages")
+for p in libqt6widgets6 libjpeg62-turbo libsdl2-mixer-2.0-0 libfluidsynth3 $runtime_packages; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p"
 done
 # Listed once each.
