@@ -14,6 +14,17 @@
 inline constexpr const char* FaceOpensName = "Abrir";
 inline constexpr const char* FaceClosesName = "Fechar";
 
+// A light's two colours: dim at rest, lit at every other tick of its timer.
+struct TLightColors {
+    platform::TColor Dim;
+    platform::TColor Lit;
+};
+inline constexpr TLightColors LensLight{platform::clNavy, platform::clAqua};
+inline constexpr TLightColors RedLight{platform::clMaroon, platform::clRed};
+inline constexpr TLightColors YellowLight{platform::clOlive, platform::clYellow};
+inline constexpr TLightColors GreenLight{platform::clGreen, platform::clLime};
+inline constexpr TLightColors EntryLamp{platform::clMaroon, platform::clRed};
+
 // The viewer: the device itself, closed or open.
 class TForm2 : public platform::TForm {
 public:

@@ -91,7 +91,7 @@ TEST_F(DeviceStates, FirstShownClosedAt226x68)
     EXPECT_EQ(Form2->Image2->Picture().Width(), 200);
     EXPECT_EQ(Form2->Image2->Width(), 201);
     EXPECT_EQ(Form2->Image2->Top(), 1);
-    EXPECT_EQ(Form2->Shape11->brushColor(), clNavy);
+    EXPECT_EQ(Form2->Shape11->brushColor(), LensLight.Dim);
     for (TControl* c : std::initializer_list<TControl*>{Form2->Label1, Form2->Image1, Form2->Shape10, Form2->Shape12,
                                                         Form2->Shape18, Form2->SpeedButton1, Form2->SpeedButton2,
                                                         Form2->SpeedButton3, Form2->SpeedButton4})
@@ -128,9 +128,9 @@ TEST_F(DeviceStates, ASecondDoubleClickWithin200msChangesNothing)
     doubleClick(*Form2->Image2);
     EXPECT_EQ(Form2->Width(), 389);
     advance(49);
-    EXPECT_EQ(Form2->Shape11->brushColor(), clNavy);
+    EXPECT_EQ(Form2->Shape11->brushColor(), LensLight.Dim);
     advance(1);
-    EXPECT_EQ(Form2->Shape11->brushColor(), clAqua) << "the first interval kept running";
+    EXPECT_EQ(Form2->Shape11->brushColor(), LensLight.Lit) << "the first interval kept running";
     EXPECT_TRUE(Form2->DeviceOpen);
 }
 

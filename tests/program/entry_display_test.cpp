@@ -314,5 +314,5 @@ TEST_F(EntryDisplay, TheDeviceGoesOnUnderTheErrorReport)
     Form2->Timer8->setEnabled(true);
     advance(16);
     EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file figuras/003.jpg."});
-    EXPECT_EQ(lensUnderTheBox, (std::vector<TColor>{clAqua, clAqua, clAqua, clNavy, clNavy}));
+    EXPECT_EQ(lensUnderTheBox, (std::vector<TColor>{LensLight.Lit, LensLight.Lit, LensLight.Lit, LensLight.Dim, LensLight.Dim}));
 }
