@@ -4,6 +4,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
+#include "support/BoundedWait.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,6 @@ using namespace std::chrono_literals;
 
 const std::string kTune = TALVERO_SOURCE_DIR "/data/sons/music1.mid";
 const std::string kEffect = TALVERO_SOURCE_DIR "/data/sons/bleep.wav";
-
-// The output's thread works in real time: a bounded wait.
-bool waitFor(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
 
 bool effectPlayed(std::uint64_t request)
 {

@@ -5,6 +5,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
+#include "support/BoundedWait.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -257,17 +258,6 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         unsetenv("SDL_DISKAUDIOFILE");
     }
-    // The audio thread works in real time: a bounded wait.
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
     testfiles::ScratchDir dir;
     TMediaPlayer player{"MediaPlayer1"};
 };

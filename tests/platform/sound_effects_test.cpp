@@ -4,6 +4,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
+#include "support/BoundedWait.h"
 #include "support/OtherSounds.h"
 #include "support/TestFiles.h"
 #include "support/WaveFile.h"
@@ -36,18 +37,6 @@ using wavefile::Bytes;
 std::string writeTone(const std::string& path, double hertz, int frames)
 {
     return testfiles::writeToneWav(path, hertz, frames);
-}
-
-// Polls until `done` holds; the audio thread works in real time.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
 }
 
 // Asks for `path`; returns the number of the request.
