@@ -216,25 +216,17 @@ TEST(JpegDecode, FilesThatAreNoPicturesAreRefusedUnread)
     using namespace std::chrono_literals;
     ScratchDir dir;
     const Bytes picture = quadrantJpeg(16, 16, false);
-    const testfiles::NamedPipe pipe(dir.file("pipe.jpg"));
-    const struct {
-        const char* what;
-        std::string path;
-    } cases[] = {
-        {"a named pipe", pipe.path()},
-        {"a device", "/dev/zero"},
-        {"a sparse file of 4 GB", testfiles::writeSparse(dir.file("sparse.jpg"), {0xFF, 0xD8}, 4ull << 30,
-                                                         Bytes(picture.begin() + 2, picture.end()))},
-        {"one byte over the limit", dir.write("long.jpg", [&] {
-             Bytes b = picture;
-             b.resize(kMaxPictureFileBytes + 1, 0);
-             return b;
-         }())},
-    };
-    for (const auto& c : cases) {
-        testfiles::ReleaseIfStuck guard(5s, [&] { pipe.release(); });
-        EXPECT_EQ(errorOf([&] { return decodeJpegFile(c.path); }), "Cannot open file " + c.path) << c.what;
-        EXPECT_FALSE(guard.fired()) << c.what << ": waited in open()";
+    Bytes tooLong = picture;
+    tooLong.resize(kMaxPictureFileBytes + 1, 0);
+    std::vector<std::pair<std::string, std::string>> cases = {{"one byte over the limit", dir.write("long.jpg", tooLong)}};
+    for (const testfiles::NotAFile& n : testfiles::NotFiles) {
+        cases.emplace_back(n.what, dir.file(std::string(n.what) + ".jpg"));
+        n.place(cases.back().second, {0xFF, 0xD8}, Bytes(picture.begin() + 2, picture.end()));
+    }
+    for (const auto& [what, path] : cases) {
+        testfiles::ReleaseIfStuck guard(5s, [&] { testfiles::NamedPipe::releaseAt(path); });
+        EXPECT_EQ(errorOf([&] { return decodeJpegFile(path); }), "Cannot open file " + path) << what;
+        EXPECT_FALSE(guard.fired()) << what << ": waited in open()";
     }
 }
 

@@ -192,18 +192,12 @@ TEST_F(EntryDisplay, PictureFilesThatAreNoFilesAreReportedAtOnce)
     using namespace std::chrono_literals;
     const std::string good = jpegOf(25);
     const std::string path = "figuras/025.jpg";
-    const std::vector<std::pair<const char*, std::function<void()>>> places = {
-        {"a named pipe", [&] { testfiles::NamedPipe{path}; }},
-        {"a folder", [&] { std::filesystem::create_directory(path); }},
-        {"a sparse file of 4 GB", [&] {
-             testfiles::writeSparse(path, {0xFF, 0xD8}, 4ull << 30, std::vector<unsigned char>(good.begin() + 2, good.end()));
-         }},
-    };
     openDevice();
-    for (const auto& [what, place] : places) {
+    for (const testfiles::NotAFile& n : testfiles::NotFiles) {
+        const char* what = n.what;
         chooseEntry(6);
         removeFile(path);
-        place();
+        n.place(path, {0xFF, 0xD8}, std::vector<unsigned char>(good.begin() + 2, good.end()));
         errors.clear();
         {
             testfiles::ReleaseIfStuck guard(5s, [&] { testfiles::NamedPipe::releaseAt(path); });
