@@ -92,7 +92,7 @@ music_on_and_off() {
 music_on_and_off
 
 # 4. Closing the viewer ends the program with status 0.
-"$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
+close_request "$viewer" || fail "could not ask the viewer to close"
 say "sent WM_DELETE_WINDOW to the viewer"
 close_sent=$(now_ms)
 expect_exit 0
@@ -159,7 +159,7 @@ panel_walk() {
   # About: opened by its square, closed by its close box. The box, centred, covers the square meanwhile.
   press "$viewer" 324 202
   about=$(dialog 'Sobre Talvero...' 'Sobre Talvero') || fail "the About square opened no 'Sobre Talvero...' window; shown:$(shown_windows)"
-  "$scratch/xclose" "$about" || fail "could not ask the About box to close"
+  close_request "$about" || fail "could not ask the About box to close"
   wait_for 10 closed 'Sobre Talvero...' 'Sobre Talvero' >/dev/null || fail "the About box stayed open"
   expect_pixel "$viewer" 316 194 "$blue" "the About square after the box closed"
   say "opened and closed the About box"

@@ -285,7 +285,7 @@ viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no vi
 viewer=$(head -n1 <<<"$viewer")
 double_click_face
 wait_for 10 open_at >/dev/null || fail "the device did not open without an audio device"
-"$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
+close_request "$viewer" || fail "could not ask the viewer to close"
 expect_exit 0
 say "without an audio device the device opens and the program ends with status 0"
 echo "PASS"
