@@ -76,10 +76,10 @@ music_on_and_off() {
 
   x xdotool mousemove --window "$viewer" 260 244 click 1 || fail "xdotool could not click 'Som - Desligar'"
   wait_for 5 lamp_is 008000 >/dev/null || fail "the music lamp is $(pixel "$viewer" 66 217) after 'Som - Desligar', expected green 008000"
-  sleep 4  # the notes' release and the reverb die away
-  peak=$(output_peak 1000)
-  say "music off: lamp green, peak of the last second $peak"
-  ((peak == 0)) || fail "the output still sounds after 'Som - Desligar' (peak $peak)"
+  # The notes' release and the reverb die away.
+  quiet() { (($(output_peak 1000) == 0)) && echo yes; }
+  wait_for 8 quiet >/dev/null || fail "the output still sounds 8 s after 'Som - Desligar' (peak $(output_peak 1000))"
+  say "music off: lamp green, the output silent for a second"
 
   # On again, the choice kept: the close below ends the program while a tune plays.
   x xdotool mousemove --window "$viewer" 237 244 click 1 || fail "xdotool could not click 'Som - Ligar'"

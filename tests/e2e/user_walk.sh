@@ -234,7 +234,8 @@ wait_for 5 lamp_is 00ff00 >/dev/null || fail "the music lamp is not lime after '
 say "the missing 'Musica 2' reported as 'Cannot open file sons/music2.mid.' with the lamp kept; 'Musica 1' on again"
 
 # --- Close and reopen ---------------------------------------------------------------------------------
-sleep 0.3  # past the first tick of the light chain
+# Once the light chain has lit the lens, so that the closed device's dim lamps are the close's doing.
+expect_colour 30 36 00ffff "the lens lamp before closing"
 double_click_face
 wait_for 10 closed_at 229 >/dev/null || fail "the closed device is $(geometry "$viewer"), expected 201x315 at 229,68"
 expect_colour 30 36 000080 "the lens lamp of the closed device"
