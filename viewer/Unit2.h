@@ -110,7 +110,7 @@ public:
     void Shape16MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
     void Shape18MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
 
-    // The music (sound/MusicLoop.cpp).
+    // The music (MusicLoop.cpp).
     void Shape19MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
     void Shape20MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
     void Timer5Timer(platform::TObject* Sender);
