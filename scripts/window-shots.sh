@@ -8,11 +8,11 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 build=$(realpath "${2:-$repo/build}")
-tests=$build/tests/talvero_scaled_tests
-[[ -x $tests ]] || { echo "window-shots: $tests is missing; build first" >&2; exit 1; }
+tool=$build/tests/talvero_window_shots
+[[ -x $tool ]] || { echo "window-shots: $tool is missing; build with the tests first" >&2; exit 1; }
 
 for scale in 1 1.25 2; do
   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale TALVERO_SHOTS_DIR=$out \
-    "$tests" --gtest_filter='WindowShots.*' --gtest_brief=1
+    "$tool" --gtest_brief=1
 done
 ls "$out"
