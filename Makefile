@@ -18,7 +18,7 @@ deps:
 configure-run: deps-run
 	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
 
-# The program and its audio module, nothing else.
+# The program and its two audio modules, nothing else.
 build-run: configure-run
 	cmake --build $(BUILD) -j$(JOBS) --target talvero talvero_audio talvero_music
 

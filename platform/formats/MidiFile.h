@@ -1,6 +1,6 @@
 #pragma once
 // Standard MIDI files read into one time-ordered list of channel events, for
-// the music player. Plain data: the audio module renders from it.
+// the music player. Plain data: the music's module renders from it.
 #include <cstdint>
 #include <string>
 #include <vector>
