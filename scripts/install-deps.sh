@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
 # Usage: install-deps.sh [run|test]
-#   run:  what building and running the program needs (`make run`, `make install`, `make package`)
+#   run:  what building and running the program needs (`make run`, `make package`)
 #   test: that and what the tests, benchmarks, measurements and install checks need (the default)
 # Silent when everything is already there; never reads stdin.
 set -euo pipefail
