@@ -34,9 +34,9 @@ Bytes readFile(const fs::path& p)
 }
 
 unsigned le16(const Bytes& b, std::size_t at) { return unsigned(b.at(at)) | unsigned(b.at(at + 1)) << 8; }
-std::uint32_t le32(const Bytes& b, std::size_t at) { return le16(b, at) | std::uint32_t(le16(b, at + 2)) << 16; }
+std::uint32_t le32(const Bytes& b, std::size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
 unsigned be16(const Bytes& b, std::size_t at) { return unsigned(b.at(at)) << 8 | unsigned(b.at(at + 1)); }
-std::uint32_t be32(const Bytes& b, std::size_t at) { return std::uint32_t(be16(b, at)) << 16 | be16(b, at + 2); }
+std::uint32_t be32(const Bytes& b, std::size_t at) { return be16(b, at) << 16 | be16(b, at + 2); }
 std::string tag(const Bytes& b, std::size_t at, std::size_t n) { return std::string(b.begin() + long(at), b.begin() + long(at + n)); }
 
 std::string iconPath(int n) { return "resources/" + GalleryIconFile(n); }
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, Bitmaps,
                          ::testing::Values(BitmapRow{"resources/BITMAP_1.bmp", 200, 314},
                                            BitmapRow{"resources/BITMAP_2.bmp", 381, 314},
                                            BitmapRow{"resources/SPLASH_TITLE.bmp", 200, 100}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });
 
 TEST_F(ShippedAssets, TheSplashTitleKeepsItsLetteringInsideTheShownPart)
 {
@@ -387,4 +387,4 @@ TEST_P(MusicTracks, EndExactlyAtTheirLoopPositionWithNoNoteLeftSounding)
 
 INSTANTIATE_TEST_SUITE_P(Loop, MusicTracks,
                          ::testing::Values(TrackRow{1, 764}, TrackRow{2, 1977}, TrackRow{3, 336}, TrackRow{4, 1056}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });

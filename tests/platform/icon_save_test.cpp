@@ -132,7 +132,7 @@ TEST_P(IconSaveWritten, FileHoldsTheStoredIconByteForByte)
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, IconSaveWritten, ::testing::ValuesIn(written),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(IconSave, ReplacesAnExistingFileWithoutAQuestion)
 {
@@ -253,7 +253,7 @@ TEST_P(IconSaveRefused, IsReportedAndLeavesEverythingAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, IconSaveRefused, ::testing::ValuesIn(refusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FileWrite, PictureWithoutAnIconIsNotSaved)
 {

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, JpegFixture,
                                            FixtureCase{"testimgari.jpg", 227, 149, 0},
                                            FixtureCase{"testprog.jpg", 227, 149, 0},
                                            FixtureCase{"monkey12.jpg", 149, 227, JERR_BAD_PRECISION}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });
 
 TEST(JpegDecode, ProgressiveCopyOfBaselineFileGivesTheSamePixels)
 {
@@ -268,7 +268,7 @@ TEST_P(JpegRoundTrip, ColoursLandWhereTheyWere)
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegRoundTrip,
                          ::testing::Values(Kind{"baseline", false, 3}, Kind{"progressive", true, 3},
                                            Kind{"grey", false, 1}, Kind{"cmyk", false, 4}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });
 
 TEST(JpegDecode, ProgressiveAndBaselineGiveTheSameSize)
 {
@@ -310,7 +310,7 @@ TEST_P(JpegTruncated, InsideTheHeaderFailsInsideTheScanShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Coding, JpegTruncated, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "progressive" : "baseline"; });
+                         [](const auto& test) { return test.param ? "progressive" : "baseline"; });
 
 TEST(JpegDecode, RefusesPicturesTooLargeToShowBeforeDecoding)
 {
@@ -433,7 +433,7 @@ TEST(JpegWorkBudget, SubsampledComponentsCostTheirFullSize)
                                    .coding = craftedjpeg::Coding::Huffman,
                                    .components = {{1}, {2}, {3}, {4, 3, 3}}};
     std::vector<craftedjpeg::Scan> scans; // one a component, the full-size one first
-    for (const std::uint8_t c : {3, 0, 1, 2})
+    for (const std::uint8_t c : {std::uint8_t{3}, std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}})
         scans.push_back({.components = {c}, .se = 63, .data = {}});
     EXPECT_EQ(craftedError(craftedjpeg::build(frame, scans)), jpegError(JERR_IMAGE_TOO_BIG));
 }

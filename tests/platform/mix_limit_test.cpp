@@ -23,8 +23,9 @@ TEST(MixLimiter, LeavesAQuietSumAloneAndBendsALoudOneUnderTheCeiling)
     std::vector<std::int16_t> music(2 * kFrames), effect(2 * kFrames);
     for (int f = 0; f < kFrames; ++f) {
         const double wave = std::sin(2 * 3.14159265358979 * 440 * f / kRate);
-        music[2 * f] = music[2 * f + 1] = std::int16_t(8000 * wave);
-        effect[2 * f] = effect[2 * f + 1] = std::int16_t(20000 * wave);
+        const auto at = 2 * std::size_t(f);
+        music[at] = music[at + 1] = std::int16_t(8000 * wave);
+        effect[at] = effect[at + 1] = std::int16_t(20000 * wave);
     }
     MixLimiter quiet;
     std::vector<std::int16_t> untouched = effect;

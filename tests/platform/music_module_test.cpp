@@ -72,6 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
     MusicModule, UnusableMusicModule,
     ::testing::Values(Unusable{"Missing", "libtalvero_no_such_music.so", "(libtalvero_no_such_music.so) or a library it needs"},
                       Unusable{"OfAnotherBuild", "mismatched/libtalvero_mismatched_audio_2.so", "is not an audio module of ours"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

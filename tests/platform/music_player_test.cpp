@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackEnd{"music3_ends_at_336", shipped(3), 336}, TrackEnd{"music4_ends_at_1056", shipped(4), 1056},
                       TrackEnd{"waltz_format1_ends_at_228", fixture("waltz_format1_tempo_change.mid"), 228},
                       TrackEnd{"waltz_format0_ends_at_228", fixture("waltz_format0.mid"), 228}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MusicPlayer, PositionsAreSixteenthNotesOfTheFilesOwnTempo)
 {

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Session{"EmptyDisplayIsNoXServer", nullptr, "", "wayland-0", "wayland", ""},
                       Session{"PlainX11Session", nullptr, ":0", nullptr, "x11", ""},
                       Session{"NoDisplayAtAll", nullptr, nullptr, nullptr, nullptr, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -83,4 +83,4 @@ INSTANTIATE_TEST_SUITE_P(
                     "talvero: cannot open the display :93; start it from a desktop session"},
         Unreachable{"UserAskedForSomethingElse", "foo", ":93", nullptr,
                     "talvero: cannot start the window system \"foo\" named by QT_QPA_PLATFORM"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });

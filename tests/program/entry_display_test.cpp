@@ -182,7 +182,7 @@ TEST_P(EntryDisplayFailures, OneReportAndTheDeviceKeepsThePreviousEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EntryDisplayFailures, ::testing::ValuesIn(damages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A picture that is no file (a pipe nobody writes, a folder) or a sparse file of 4 GB (the start
 // marker, a hole, a real picture at its end): the pipe held the device for ever and the sparse

@@ -160,4 +160,4 @@ TEST_P(HiddenWindows, AreBuiltInOrderBeforeTheSplashTicks)
 INSTANTIATE_TEST_SUITE_P(StartUp, HiddenWindows,
                          ::testing::Values(BuildCase{"AfterTheSplashsFirstPaint", true, 300},
                                            BuildCase{"WhenNoPaintComes", false, double(kFirstPaintWaitMs)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
