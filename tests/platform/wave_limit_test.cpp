@@ -158,7 +158,7 @@ Rebuilt partsOf(const Bytes& b)
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
     const auto le32 = [&](std::size_t at) {
-        return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24;
+        return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
     };
     EXPECT_EQ(le32(4) + 8, b.size());
     const std::uint32_t fmtSize = le32(16);
