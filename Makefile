@@ -6,7 +6,13 @@ MAKEFLAGS += --no-print-directory
 
 .PHONY: all deps deps-run configure configure-run build build-run build-installed run test bench install package fuzz translations clean
 
-all: build
+# A fresh build folder leaves the tests and benchmarks out; one that `make test` set up keeps them.
+CONFIGURE_AS_IS = cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+
+# Builds whatever the folder is set up for, and touches nothing outside the tree.
+all:
+	$(CONFIGURE_AS_IS)
+	cmake --build $(BUILD) -j$(JOBS)
 
 # The Debian packages: for building and running the program only, or with the test tools as well.
 deps-run:
@@ -14,11 +20,10 @@ deps-run:
 deps:
 	@bash scripts/install-deps.sh test
 
-# A fresh build folder leaves the tests and benchmarks out; one that `make test` set up keeps them.
 configure-run: deps-run
-	cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DBUILD_TESTING=OFF)
+	$(CONFIGURE_AS_IS)
 
-# The program and its audio module, nothing else.
+# The program and its two audio modules, nothing else.
 build-run: configure-run
 	cmake --build $(BUILD) -j$(JOBS) --target talvero talvero_audio talvero_music
 
@@ -46,9 +51,13 @@ bench: build
 build-installed: configure-run
 	cmake --build $(BUILD) -j$(JOBS)
 
-# Into /usr/local unless PREFIX says otherwise; `sudo make install` from a plain checkout works.
+# Into /usr/local unless PREFIX says otherwise, from the tree `make` built: `make`, then
+# `sudo make install`. Nothing is built here, so root leaves nothing of its own in the tree.
 PREFIX ?= /usr/local
-install: build-installed
+BUILT_FOR_INSTALL = $(BUILD)/talvero $(BUILD)/desktop/talvero.6.gz $(BUILD)/desktop/changelog.Debian.gz
+install:
+	@for f in $(BUILT_FOR_INSTALL); do [ -e "$$f" ] || { \
+	  echo "make install: $$f is not built; run make first (as yourself), then sudo make install" >&2; exit 1; }; done
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # A Debian package (talvero_<version>_<arch>.deb in the build folder) for `apt install ./talvero_*.deb`.
@@ -64,5 +73,6 @@ translations: configure-run
 fuzz: deps
 	bash scripts/fuzz.sh 600
 
+# The build folders of the sanitizers and the fuzzers too.
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-asan build-tsan build-fuzz

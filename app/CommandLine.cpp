@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/Version.h"
+#include "catalogue/Version.h"
 
 #include <string_view>
 

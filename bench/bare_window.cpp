@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "catalogue/Version.h"
+
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -71,7 +73,7 @@ int main(int argc, char **argv) {
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   window.move(screen.center() - window.rect().center());
   std::optional<QLabel> text;
-  if (label) text.emplace(QStringLiteral("Talvero Vers\u00E3o 3.01"), &window);
+  if (label) text.emplace(QStringLiteral("Talvero Vers\u00E3o " TALVERO_VERSION), &window);
   window.show();
 
   QTimer tick;

@@ -79,7 +79,7 @@ void BM_SparseFile4GB(benchmark::State& state)
 // Smooth colour with grain, so every block has coefficients to decode.
 void BM_HonestPhotograph(benchmark::State& state, int width, int height, bool progressive)
 {
-    Bytes pixels(std::size_t(width) * height * 3);
+    Bytes pixels(std::size_t(width) * std::size_t(height) * 3);
     std::minstd_rand grain(1);
     for (std::size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = std::uint8_t((i / 3 % unsigned(width)) / 40 + (i % 3) * 60 + grain() % 16);
@@ -125,7 +125,7 @@ void BM_FourComponents(benchmark::State& state, unsigned side, std::uint8_t samp
                              .components = {{1}, {2}, {3}, {4, sampling, sampling}}};
     std::vector<craftedjpeg::Scan> scans;
     std::minstd_rand random(3);
-    for (const std::uint8_t c : {0, 1, 2, 3}) {
+    for (const std::uint8_t c : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
         if (sampling > 1 && c == 3)
             continue;
         craftedjpeg::Scan s{.components = {c}, .se = 63, .data = Bytes(200000)};

@@ -362,7 +362,7 @@ int main(int argc, char **argv) {
     const size_t reference = programs.size() - 1;
     for (size_t p = 0; p < reference; ++p) {
       std::vector<double> ratios;
-      for (int i = 0; i < opt.runs; ++i) ratios.push_back(*runs[p][i].map / *runs[reference][i].map);
+      for (std::size_t i = 0; i < std::size_t(opt.runs); ++i) ratios.push_back(*runs[p][i].map / *runs[reference][i].map);
       if (reference == 1) std::printf("ratio_map %.3f\n", median(ratios));
       else std::printf("ratio_map %s %.3f\n", labels[p], median(ratios));
     }

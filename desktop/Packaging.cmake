@@ -1,7 +1,7 @@
 # `make package`: a Debian package of what `cmake --install` puts into /usr.
 # Who makes the package; the Debian changelog signs with it too.
 set(TALVERO_MAINTAINER "Talvero <talvero@talvero.org>")
-# The Debian revision of this version's package: 3.01-1 is the first package of 3.01.
+# The Debian revision of this version's package: 1 is the version's first package.
 set(TALVERO_DEBIAN_REVISION 1)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME talvero)
@@ -17,10 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Packaged without the debugging symbols the RelWithDebInfo build carries.
 set(CPACK_STRIP_FILES ON)
 # dpkg-shlibdeps finds every library linked, the audio modules' SDL2_mixer and FluidSynth among
-# them; these are what the program reads as files or starts (Qt's own translations among them).
+# them; the list's file holds what the program reads as files or starts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont, fonts-wine, fonts-liberation, sound-theme-freedesktop, xdg-utils, qt6-translations-l10n")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/debian/runtime-packages runtime_packages REGEX "^[a-z0-9]")
+list(TRANSFORM runtime_packages REPLACE "[ \t]*#.*" "")
+list(JOIN runtime_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/debian/runtime-packages)
 # The launcher finds the user's pictures folder with it, and does without.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-user-dirs")
 include(CPack)

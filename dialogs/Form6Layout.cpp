@@ -1,6 +1,7 @@
 #include "dialogs/Unit6.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -12,23 +13,8 @@ const FormSpec Form6Spec = {
 
 namespace {
 
-// Each icon's tooltip, in reading order. Icon 15 has none of its own and shows the window's.
-constexpr const char* iconHints[GalleryIconCount] = {
-    "Ekans", "Arbok", "Seaking", "Ivysaur", "Butterfree", "Lickitung",
-    "Flareon", "Caterpie", "Kakuna", "Psyduck", "Bulbasaur", "Diglet",
-    "Doduo", "Koffing", nullptr, "Hitmonchan", "Electabuzz", "Eevee",
-    "Articuno", "Venusaur", "Gyarados", "Growlithe", "Gengar", "Golduck",
-    "Haunter", "Gastly", "Dragonair", "Charmander", "Geodude", "Onix",
-    "Snorlax", "Kabuto", "Kabutops", "Machamp", "Pinsir", "Dragonite",
-    "Wartortle", "Blastoise", "Farfetch'd", "Cubone", "Tauros", "Abra",
-    "Kingler", "Rattata", "Gloom", "Ninetales", "Vulpix", "Chansey",
-    "Tentacruel", "Ditto", "Dratini", "Squirtle", "Oddish", "Nidoran (F)",
-    "Nidoran (M)", "Meowth", "Poliwhirl", "Poliwag", "Primape", "Omanyte",
-    "Omastar", "Spearow", "Paras", "Pikachu", "Clefairy", "Porygon",
-    "Jigglypuff", "Wigglytuff", "Vileplume", "Raichu", "Lapras", "Magneton",
-    "Sandshrew", "Jolteon", "Sandslash", "Vaporeon", "Drowzee", "Scyther",
-    "Horsea", "Victreebel", "Weepinbell", "Arcanine", "Slowpoke", "Slowbro",
-};
+// Icon 15 has no tooltip of its own and shows the window's; every other one names its creature.
+constexpr int iconWithoutHint = 15;
 
 constexpr int gridLeft = 16, gridTop = 8, gridPitch = 40, iconSide = 32;
 
@@ -49,19 +35,20 @@ const ControlRow<TForm6> noteAndButton[] = {
 // one tab stop after Sair; the arrows choose among them, Enter or Space saves the chosen one.
 struct IconRows {
     char names[GalleryIconCount][12];
-    char pictures[GalleryIconCount][24];
+    std::string pictures[GalleryIconCount];
     std::vector<ControlRow<TForm6>> rows;
 
     IconRows()
     {
         for (int i = 0; i < GalleryIconCount; ++i) {
             std::snprintf(names[i], sizeof names[i], "Image%d", i + 1);
-            std::snprintf(pictures[i], sizeof pictures[i], "gallery/icon%02d.ico", i + 1);
+            pictures[i] = GalleryIconFile(i + 1);
+            const char* hint = i + 1 == iconWithoutHint ? nullptr : GalleryIconTable[std::size_t(i)].Creature;
             rows.push_back({.name = names[i], .into = into<&TForm6::Image>(), .index = std::size_t(i),
                             .left = gridLeft + gridPitch * (i % GalleryColumns),
                             .top = gridTop + gridPitch * (i / GalleryColumns), .width = iconSide, .height = iconSide,
-                            .hint = iconHints[i], .cursor = TCursor::crHandPoint, .autoSize = true,
-                            .picture = pictures[i], .keyAct = TKeyAct::kaClick, .keyGroup = "icons",
+                            .hint = hint, .cursor = TCursor::crHandPoint, .autoSize = true,
+                            .picture = pictures[i].c_str(), .keyAct = TKeyAct::kaClick, .keyGroup = "icons",
                             .onClickN = &TForm6::ImageNClick});
         }
         rows.insert(rows.end(), std::begin(noteAndButton), std::end(noteAndButton));

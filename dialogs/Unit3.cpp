@@ -1,6 +1,6 @@
 #include "dialogs/Unit3.h"
 
-#include "app/Version.h"
+#include "catalogue/Version.h"
 #include "dialogs/UpdatePage.h"
 #include "platform/services/Launcher.h"
 #include "viewer/Unit2.h"

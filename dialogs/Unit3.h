@@ -19,7 +19,7 @@ public:
     platform::TLabel* Label1 = nullptr;    // legal lead-in of the credit row
     platform::TLabel* Label2 = nullptr;    // "Talvero"
     platform::TImage* Image1 = nullptr;    // badge
-    platform::TLabel* Label3 = nullptr;    // "Versão 3.01"
+    platform::TLabel* Label3 = nullptr;    // "Versão " and the version
     platform::TBevel* Bevel1 = nullptr;    // line above the notices
     platform::TLabel* Label4 = nullptr;    // trademark notice
     platform::TLabel* Label5 = nullptr;    // rights notice

@@ -1,4 +1,5 @@
 #pragma once
+#include "catalogue/GalleryTable.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Image.h"
@@ -9,7 +10,6 @@
 #include <array>
 #include <string>
 
-inline constexpr int GalleryIconCount = 84;
 inline constexpr int GalleryColumns = 12;
 
 // "save/" + the icon number as three digits + ".ico": icon 54 goes to save/054.ico.

@@ -25,7 +25,7 @@ class SlowInputGuard {
 public:
     ~SlowInputGuard()
     {
-        const auto took = threadCpuTime() - start_;
+        const auto took = work();
         if (took > kSlowInput) {
             std::fprintf(stderr, "slow input: %lld ms of CPU time (limit %lld ms)\n",
                          static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()),
@@ -33,6 +33,9 @@ public:
             std::abort();
         }
     }
+
+    // The input's work so far: the CPU time of this thread since the guard was made.
+    std::chrono::nanoseconds work() const { return threadCpuTime() - start_; }
 
     static std::chrono::nanoseconds threadCpuTime()
     {

@@ -38,7 +38,9 @@ declare -A seeds=(
 declare -A dicts=([jpeg]=fuzz/jpeg.dict [wav]=fuzz/wav.dict)
 
 failed=()
-for target in jpeg wav ico bmp midi; do
+IFS=';' read -r -a targets <"$build/targets.txt"
+for target in "${targets[@]}"; do
+  [[ -n ${seeds[$target]:-} ]] || { echo "fuzz.sh: no seed folders for the target $target" >&2; exit 1; }
   binary=$build/${target}_fuzz
   mkdir -p "$work/$target/new"
   existing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs, only those that are missing.
 # Usage: install-deps.sh [run|test]
-#   run:  what building and running the program needs (`make run`, `make install`, `make package`)
+#   run:  what building and running the program needs (`make run`, `make package`)
 #   test: that and what the tests, benchmarks, measurements and install checks need (the default)
 # Silent when everything is already there; never reads stdin.
 set -euo pipefail
@@ -14,13 +14,15 @@ esac
 
 # The one list of system packages: each line names its set, then its packages (a comment after #).
 # The test set holds the run set too. A set written SET/no-recommends installs that line's packages
-# without what they recommend.
-package_table=$(cat <<'LIST'
+# without what they recommend. What the program needs at run time besides the libraries it links
+# is the Debian package's list too, kept in its own file and read here.
+here=$(dirname "${BASH_SOURCE[0]}")
+runtime_packages=$(sed 's/#.*//' "$here/../desktop/debian/runtime-packages" | tr -s ' \n' ' ')
+package_table=$(cat <<LIST
 run   build-essential cmake pkg-config
 run   qt6-base-dev libfreetype-dev libfontconfig-dev libjpeg62-turbo-dev libsdl2-mixer-dev libfluidsynth-dev
-run   timgm6mb-soundfont fonts-wine fonts-liberation sound-theme-freedesktop
-run   xdg-utils                           # the read-me and the update page open through xdg-open
-run   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n   # lupdate and lrelease for our translations, Qt's own
+run   $runtime_packages
+run   qt6-tools-dev qt6-l10n-tools       # lupdate and lrelease for our translations
 test  libgtest-dev libgmock-dev libbenchmark-dev
 test  libx11-dev libpulse-dev             # X and sound watcher of the measurements, window closer of the end-to-end test
 test  xvfb xauth xdotool x11-utils

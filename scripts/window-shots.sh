@@ -9,15 +9,15 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 build=$(realpath "${2:-$repo/build}")
-tests=$build/tests/talvero_scaled_tests
-[[ -x $tests ]] || { echo "window-shots: $tests is missing; build first" >&2; exit 1; }
+tool=$build/tests/talvero_window_shots
+[[ -x $tool ]] || { echo "window-shots: $tool is missing; build with the tests first" >&2; exit 1; }
 
 read -r -a languages <<<"${LANGUAGES:-}"
 ((${#languages[@]})) || languages=("")
 for language in "${languages[@]}"; do
   for scale in 1 1.25 2; do
     env QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy QT_SCALE_FACTOR=$scale TALVERO_SHOTS_DIR=$out \
-      ${language:+TALVERO_SHOTS_LANGUAGE=$language} "$tests" --gtest_filter='WindowShots.*' --gtest_brief=1
+      ${language:+TALVERO_SHOTS_LANGUAGE=$language} "$tool" --gtest_brief=1
   done
 done
 ls "$out"

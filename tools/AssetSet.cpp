@@ -1,5 +1,6 @@
 #include "tools/AssetSet.h"
 
+#include "catalogue/CreatureTable.h"
 #include "catalogue/SoundTable.h"
 #include "tools/BmpFile.h"
 #include "tools/CreaturePainter.h"
@@ -11,26 +12,11 @@
 #include "tools/JpegFile.h"
 #include "tools/Music.h"
 
-#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
 namespace artgen {
 namespace {
-
-std::string threeDigits(int n)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", n);
-    return buf;
-}
-
-std::string twoDigits(int n)
-{
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d", n);
-    return buf;
-}
 
 Bytes makeEffect(TEffect e)
 {
@@ -61,10 +47,11 @@ std::vector<Asset> makeAllAssets()
     const Rgba white{255, 255, 255, 255};
     // Entry pictures: every tenth one progressive, so the decoder's second
     // path is exercised by the real data too.
-    for (int n = 1; n <= 150; ++n) {
-        const Image pic = flattenOnto(paintCreature(std::size_t(n - 1), 80), white);
-        out.push_back({"data/figuras/" + threeDigits(n) + ".jpg",
-                       encodeJpeg(pic, 90, n % 10 == 0 ? JpegMode::Progressive : JpegMode::Baseline)});
+    for (std::size_t i = 0; i < CreatureTable.size(); ++i) {
+        const TCreatureEntry& c = CreatureTable[i];
+        const Image pic = flattenOnto(paintCreature(i, 80), white);
+        out.push_back({dataPath(c.PicturePath),
+                       encodeJpeg(pic, 90, c.Number % 10 == 0 ? JpegMode::Progressive : JpegMode::Baseline)});
     }
     for (const TEffectFile& e : EffectTable) out.push_back({dataPath(e.FileName), makeEffect(e.Effect)});
     for (std::size_t i = 0; i < MusicTrackTable.size(); ++i) {
@@ -82,7 +69,8 @@ std::vector<Asset> makeAllAssets()
     for (const auto& [file, line] : splashTitles)
         out.push_back({std::string("resources/") + file, encodeBmp24(flattenOnto(paintSplashTitle(line), {0, 0, 0, 255}))});
     out.push_back({"resources/ABOUT_LOGO.jpg", encodeJpeg(flattenOnto(paintAboutLogo(), white), 92, JpegMode::Baseline)});
-    for (int n = 1; n <= 84; ++n) out.push_back({"resources/gallery/icon" + twoDigits(n) + ".ico", makeGalleryIcon(n)});
+    for (int n = 1; n <= GalleryIconCount; ++n)
+        out.push_back({"resources/" + GalleryIconFile(n), makeGalleryIcon(n)});
     for (int size : DesktopIconSizes)
         out.push_back({desktopIconPath(size), makeDesktopIcon(size)});
     return out;

@@ -34,7 +34,7 @@ Image flattenOnto(const Image& img, Rgba background)
 Canvas::Canvas(int width, int height, int supersample, double lineWidth)
     : m_w(width), m_h(height), m_ss(supersample), m_sw(width * supersample), m_sh(height * supersample),
       m_lineSamples(lineWidth * supersample),
-      m_label(std::size_t(m_sw) * m_sh, 0), m_colour(std::size_t(m_sw) * m_sh)
+      m_label(std::size_t(m_sw) * std::size_t(m_sh), 0), m_colour(std::size_t(m_sw) * std::size_t(m_sh))
 {
 }
 
@@ -87,12 +87,12 @@ bool Canvas::writable(int sx, int sy) const
     if (m_clipped && (sx + 0.5 < m_clip[0] || sx + 0.5 > m_clip[2] || sy + 0.5 < m_clip[1] || sy + 0.5 > m_clip[3]))
         return false;
     int clip = m_parts.back().clipTo;
-    return clip < 0 || m_label[std::size_t(sy) * m_sw + sx] == clip;
+    return clip < 0 || m_label[index(sx, sy)] == clip;
 }
 
 void Canvas::put(int sx, int sy, Rgba colour)
 {
-    std::size_t i = std::size_t(sy) * m_sw + sx;
+    std::size_t i = index(sx, sy);
     m_label[i] = std::uint16_t(m_parts.size());
     m_colour[i] = colour;
 }
@@ -220,20 +220,20 @@ Image Canvas::resolve() const
         for (auto [dx, dy] : disc) {
             int x = bx + dx, y = by + dy;
             if (x < 0 || y < 0 || x >= m_sw || y >= m_sh) continue;
-            std::size_t i = std::size_t(y) * m_sw + x;
+            std::size_t i = index(x, y);
             if (m_label[i] == upper) edge[i] = 1;
         }
     };
     for (int y = 0; y < m_sh; ++y)
         for (int x = 0; x < m_sw; ++x) {
-            std::uint16_t a = m_label[std::size_t(y) * m_sw + x];
+            std::uint16_t a = m_label[index(x, y)];
             if (x + 1 < m_sw) {
-                std::uint16_t b = m_label[std::size_t(y) * m_sw + x + 1];
+                std::uint16_t b = m_label[index(x + 1, y)];
                 std::uint16_t up = std::max(a, b);
                 if (a != b && (m_parts[up - 1].flags & Outlined)) stamp(a > b ? x : x + 1, y, up);
             }
             if (y + 1 < m_sh) {
-                std::uint16_t b = m_label[std::size_t(y + 1) * m_sw + x];
+                std::uint16_t b = m_label[index(x, y + 1)];
                 std::uint16_t up = std::max(a, b);
                 if (a != b && (m_parts[up - 1].flags & Outlined)) stamp(x, a > b ? y : y + 1, up);
             }
@@ -246,7 +246,7 @@ Image Canvas::resolve() const
             int sr = 0, sg = 0, sb = 0, covered = 0;
             for (int j = 0; j < m_ss; ++j)
                 for (int i = 0; i < m_ss; ++i) {
-                    std::size_t k = std::size_t(oy * m_ss + j) * m_sw + (ox * m_ss + i);
+                    std::size_t k = index(ox * m_ss + i, oy * m_ss + j);
                     std::uint16_t l = m_label[k];
                     if (!l) continue;
                     Rgba c = edge[k] ? m_parts[l - 1].outline : m_colour[k];

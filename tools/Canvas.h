@@ -62,6 +62,8 @@ private:
     double toSamples(double designLength) const { return designLength * m_scale * m_ss; }
     void put(int sx, int sy, Rgba colour);
     bool writable(int sx, int sy) const;
+    // Where sample (sx, sy) lies in the label and colour planes.
+    std::size_t index(int sx, int sy) const { return std::size_t(sy) * std::size_t(m_sw) + std::size_t(sx); }
 
     int m_w, m_h, m_ss, m_sw, m_sh;
     double m_lineSamples;

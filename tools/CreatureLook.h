@@ -1,4 +1,6 @@
 #pragma once
+#include "catalogue/CreatureTable.h"
+
 #include <array>
 #include <cstdint>
 
@@ -41,6 +43,6 @@ struct CreatureLook {
 };
 
 // One look per catalogue entry, in entry order.
-extern const std::array<CreatureLook, 150> CreatureLooks;
+extern const std::array<CreatureLook, CreatureCount> CreatureLooks;
 
 } // namespace artgen

@@ -5,7 +5,7 @@ namespace artgen {
 using namespace look;
 using P = Plan;
 
-const std::array<CreatureLook, 150> CreatureLooks = {{
+const std::array<CreatureLook, CreatureCount> CreatureLooks = {{
     {P::Quadruped, 0x73C6A0, 0x3F9D58, Bulb | Spots | Ears},                        // 001
     {P::Quadruped, 0x5EB39A, 0xE0607E, Bulb | Flower | Spots | Ears},               // 002
     {P::Quadruped, 0x52A08A, 0xE04A58, Bulb | Flower | Spots | Ears | Leaf},        // 003

@@ -14,7 +14,7 @@ Bytes imageData(const IconImage& icon)
     if (bpp != 4 && bpp != 8) throw std::invalid_argument("icon depth");
     const int colours = 1 << bpp;
     const IndexedImage ix = quantize(pic, colours);
-    const std::uint32_t rowBytes = ((std::uint32_t(pic.width) * bpp + 31) / 32) * 4;
+    const std::uint32_t rowBytes = ((std::uint32_t(pic.width) * std::uint32_t(bpp) + 31) / 32) * 4;
     const std::uint32_t maskRow = ((std::uint32_t(pic.width) + 31) / 32) * 4;
     const std::uint32_t sizeImage = (rowBytes + maskRow) * std::uint32_t(pic.height);
 
@@ -40,16 +40,16 @@ Bytes imageData(const IconImage& icon)
     for (int y = pic.height - 1; y >= 0; --y) {
         Bytes row(rowBytes, 0);
         for (int x = 0; x < pic.width; ++x) {
-            std::uint8_t v = ix.indices[std::size_t(y) * pic.width + x];
-            if (bpp == 8) row[x] = v;
-            else row[x / 2] |= std::uint8_t(x % 2 ? v : v << 4);
+            std::uint8_t v = ix.indices[std::size_t(y * pic.width + x)];
+            if (bpp == 8) row[std::size_t(x)] = v;
+            else row[std::size_t(x / 2)] |= std::uint8_t(x % 2 ? v : v << 4);
         }
         w.bytes(row);
     }
     for (int y = pic.height - 1; y >= 0; --y) {
         Bytes row(maskRow, 0);
         for (int x = 0; x < pic.width; ++x)
-            if (ix.transparent[std::size_t(y) * pic.width + x]) row[x / 8] |= std::uint8_t(0x80 >> (x % 8));
+            if (ix.transparent[std::size_t(y * pic.width + x)]) row[std::size_t(x / 8)] |= std::uint8_t(0x80 >> (x % 8));
         w.bytes(row);
     }
     return out;

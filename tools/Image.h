@@ -20,9 +20,9 @@ struct Image {
     std::vector<Rgba> pixels;
 
     Image() = default;
-    Image(int w, int h, Rgba fill = {}) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
-    Rgba& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
-    const Rgba& at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    Image(int w, int h, Rgba fill = {}) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), fill) {}
+    Rgba& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    const Rgba& at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };
 
 // Puts a partly transparent picture on an opaque background colour.

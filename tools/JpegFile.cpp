@@ -19,7 +19,7 @@ constexpr std::array<int, 64> ZigZag = {
 // position in zigzag order of each coefficient in natural order
 constexpr std::array<int, 64> ZigZagOf = [] {
     std::array<int, 64> inv{};
-    for (int k = 0; k < 64; ++k) inv[ZigZag[k]] = k;
+    for (std::size_t k = 0; k < 64; ++k) inv[std::size_t(ZigZag[k])] = int(k);
     return inv;
 }();
 
@@ -74,7 +74,7 @@ HuffCode buildCodes(const HuffTable& table)
     unsigned code = 0;
     std::size_t k = 0;
     for (int len = 1; len <= 16; ++len) {
-        for (int i = 0; i < table.counts[len - 1]; ++i, ++k) {
+        for (int i = 0; i < table.counts[std::size_t(len - 1)]; ++i, ++k) {
             h.code[table.symbols[k]] = std::uint16_t(code++);
             h.length[table.symbols[k]] = std::uint8_t(len);
         }
@@ -120,7 +120,7 @@ int magnitudeBits(int v)
 
 void putValue(BitWriter& bw, const HuffCode& h, int symbol, int value, int bits)
 {
-    bw.put(h.code[symbol], h.length[symbol]);
+    bw.put(h.code[std::size_t(symbol)], h.length[std::size_t(symbol)]);
     if (bits) bw.put(unsigned(value < 0 ? value + (1 << bits) - 1 : value), bits);
 }
 
@@ -134,7 +134,7 @@ void putDc(BitWriter& bw, const HuffCode& h, int diff)
 void putAcBand(BitWriter& bw, const HuffCode& h, const Block& b, int ss, int se)
 {
     int run = 0;
-    for (int k = ss; k <= se; ++k) {
+    for (auto k = std::size_t(ss); k <= std::size_t(se); ++k) {
         if (b[k] == 0) { ++run; continue; }
         while (run > 15) { bw.put(h.code[0xF0], h.length[0xF0]); run -= 16; }
         int n = magnitudeBits(b[k]);
@@ -170,9 +170,9 @@ Block transform(const double (&px)[64], const std::array<int, 64>& quant)
             double s = 0;
             for (int y = 0; y < 8; ++y) s += tmp[y * 8 + u] * cos16((2 * y + 1) * v);
             double cu = u ? 1.0 : 0.70710678118654752440, cv = v ? 1.0 : 0.70710678118654752440;
-            double f = 0.25 * cu * cv * s / quant[v * 8 + u];
+            double f = 0.25 * cu * cv * s / quant[std::size_t(v * 8 + u)];
             int q = f >= 0 ? int(std::floor(f + 0.5)) : -int(std::floor(-f + 0.5));
-            out[ZigZagOf[v * 8 + u]] = q;
+            out[std::size_t(ZigZagOf[std::size_t(v * 8 + u)])] = q;
         }
     return out;
 }
@@ -182,7 +182,7 @@ std::array<int, 64> scaledTable(const std::array<int, 64>& base, int quality)
     quality = std::clamp(quality, 1, 100);
     int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
     std::array<int, 64> t{};
-    for (int i = 0; i < 64; ++i) t[i] = std::clamp((base[i] * scale + 50) / 100, 1, 255);
+    for (std::size_t i = 0; i < 64; ++i) t[i] = std::clamp((base[i] * scale + 50) / 100, 1, 255);
     return t;
 }
 
@@ -240,7 +240,7 @@ Bytes encodeJpeg(const Image& img, int quality, JpegMode mode)
         w.be16(67);
         w.u8(unsigned(t));
         const auto& q = t ? chromaQ : lumaQ;
-        for (int k = 0; k < 64; ++k) w.u8(unsigned(q[ZigZag[k]]));
+        for (std::size_t k = 0; k < 64; ++k) w.u8(unsigned(q[std::size_t(ZigZag[k])]));
     }
     marker(w, mode == JpegMode::Baseline ? 0xC0 : 0xC2);
     w.be16(17);

@@ -58,7 +58,7 @@ std::vector<Note> composePhrase(const std::array<int, 4>& chords, Rng& rng)
     for (int bar = 0; bar < 4; ++bar) {
         // the last bar of a phrase rests on a long note
         const std::vector<int> r = bar == 3 ? std::vector<int>{0, 4, 8}
-                                            : Rhythms[(firstRhythm + (bar == 2 ? rng.below(3) : 0)) % Rhythms.size()];
+                                            : Rhythms[std::size_t(firstRhythm + (bar == 2 ? rng.below(3) : 0)) % Rhythms.size()];
         for (std::size_t i = 0; i < r.size(); ++i) {
             const int onset = r[i], next = i + 1 < r.size() ? r[i + 1] : 16;
             if (onset % 4 == 0) {
@@ -66,7 +66,7 @@ std::vector<Note> composePhrase(const std::array<int, 4>& chords, Rng& rng)
                 int best = pos, bestDist = 99;
                 for (int octave = 0; octave < 3; ++octave)
                     for (int third = 0; third < 3; ++third) {
-                        const int d = chords[bar] + 2 * third + 7 * octave;
+                        const int d = chords[std::size_t(bar)] + 2 * third + 7 * octave;
                         if (d < 5 || d > 14) continue;
                         const int dist = d > pos ? d - pos : pos - d;
                         if (dist < bestDist || (dist == bestDist && rng.chance(0.5))) { bestDist = dist; best = d; }

@@ -171,7 +171,7 @@ Bytes encodePng(const Image& img)
 
     Bytes out;
     ByteWriter w{out};
-    for (std::uint8_t b : {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A}) w.u8(b);
+    for (unsigned b : {0x89u, 0x50u, 0x4Eu, 0x47u, 0x0Du, 0x0Au, 0x1Au, 0x0Au}) w.u8(b);
     chunk(w, "IHDR", header);
     chunk(w, "IDAT", zlib);
     chunk(w, "IEND", {});

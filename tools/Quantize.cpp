@@ -63,13 +63,13 @@ IndexedImage quantize(const Image& img, int colours)
     while (int(boxes.size()) < wanted) {
         int pick = -1, pickWidth = 0;
         for (int i = 0; i < int(boxes.size()); ++i) {
-            if (boxes[i].entries.size() < 2) continue;
+            if (boxes[std::size_t(i)].entries.size() < 2) continue;
             int width;
-            boxes[i].widestChannel(width);
+            boxes[std::size_t(i)].widestChannel(width);
             if (width > pickWidth) { pickWidth = width; pick = i; }
         }
         if (pick < 0) break;
-        Box& box = boxes[pick];
+        Box& box = boxes[std::size_t(pick)];
         int width;
         int c = box.widestChannel(width);
         std::sort(box.entries.begin(), box.entries.end(), [c](const Entry& a, const Entry& b) {

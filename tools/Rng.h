@@ -27,7 +27,7 @@ public:
     static std::uint64_t hash(std::string_view s)
     {
         std::uint64_t h = 0xCBF29CE484222325ull;
-        for (unsigned char c : s) { h ^= c; h *= 0x100000001B3ull; }
+        for (char c : s) { h ^= static_cast<unsigned char>(c); h *= 0x100000001B3ull; }
         return h;
     }
 

@@ -41,7 +41,7 @@ void Synth::tone(double start, double length, const std::function<double(double)
     const std::size_t count = std::size_t(length * m_rate);
     double phase = 0;
     for (std::size_t i = 0; i < count && first + i < m_buf.size(); ++i) {
-        const double t = double(i) / m_rate, u = double(i) / count;
+        const double t = double(i) / m_rate, u = double(i) / double(count);
         const double f = pitch(u);
         double env = t < attack ? t / attack : 1.0;
         env *= (1 - u) * (1 - u) * 0.6 + (1 - u) * 0.4;
@@ -58,7 +58,7 @@ void Synth::noise(double start, double length, double level, unsigned seed)
     const std::size_t count = std::size_t(length * m_rate);
     double low = 0;
     for (std::size_t i = 0; i < count && first + i < m_buf.size(); ++i) {
-        const double u = double(i) / count;
+        const double u = double(i) / double(count);
         low += (rng.range(-1, 1) - low) * 0.5;
         m_buf[first + i] += level * (1 - u) * low;
     }
@@ -73,7 +73,7 @@ std::vector<double> Synth::finish(double peak) const
     for (std::size_t i = 0; i < m_buf.size(); ++i) {
         double g = peak / top;
         std::size_t left = m_buf.size() - i;
-        if (left < fade) g *= double(left) / fade;
+        if (left < fade) g *= double(left) / double(fade);
         out[i] = m_buf[i] * g;
     }
     return out;

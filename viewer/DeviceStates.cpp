@@ -43,10 +43,10 @@ void TForm2::CloseDevice()
     Timer2->setEnabled(false);
     Timer3->setEnabled(false);
     Timer4->setEnabled(false);
-    Shape7->setBrushColor(clMaroon);
-    Shape8->setBrushColor(clOlive);
-    Shape9->setBrushColor(clGreen);
-    Shape11->setBrushColor(clNavy);
+    Shape7->setBrushColor(RedLight.Dim);
+    Shape8->setBrushColor(YellowLight.Dim);
+    Shape9->setBrushColor(GreenLight.Dim);
+    Shape11->setBrushColor(LensLight.Dim);
     SpeedButton1->Hide();
     SpeedButton2->Hide();
     SpeedButton3->Hide();

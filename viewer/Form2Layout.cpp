@@ -26,13 +26,13 @@ const ControlRow<TForm2> rows[] = {
 
     // Left half
     {M(Shape6), .left = 15, .top = 21, .width = 31, .height = 31, .color = clWhite, .shape = circle, .announced = false},
-    {M(Shape11), .left = 18, .top = 24, .width = 25, .height = 25, .color = clNavy, .shape = circle, .announced = false},
-    {M(Shape7), .left = 57, .top = 26, .width = 10, .height = 10, .color = clMaroon, .shape = circle, .announced = false},
-    {M(Shape8), .left = 76, .top = 26, .width = 10, .height = 10, .color = clOlive, .shape = circle, .announced = false},
-    {M(Shape9), .left = 94, .top = 26, .width = 10, .height = 10, .color = clGreen, .shape = circle, .announced = false},
+    {M(Shape11), .left = 18, .top = 24, .width = 25, .height = 25, .color = LensLight.Dim, .shape = circle, .announced = false},
+    {M(Shape7), .left = 57, .top = 26, .width = 10, .height = 10, .color = RedLight.Dim, .shape = circle, .announced = false},
+    {M(Shape8), .left = 76, .top = 26, .width = 10, .height = 10, .color = YellowLight.Dim, .shape = circle, .announced = false},
+    {M(Shape9), .left = 94, .top = 26, .width = 10, .height = 10, .color = GreenLight.Dim, .shape = circle, .announced = false},
     {M(Label1), .left = 40, .top = 81, .fontColor = clBlack, .fontName = "Arial", .fontHeight = -9, .bold = true, .visible = false, .transparent = true},
     {M(Image1), .left = 46, .top = 96, .width = 80, .height = 80, .visible = false, .autoSize = true},
-    {M(Shape10), .left = 44, .top = 184, .width = 5, .height = 5, .color = clMaroon, .shape = circle, .announced = false},
+    {M(Shape10), .left = 44, .top = 184, .width = 5, .height = 5, .color = EntryLamp.Dim, .shape = circle, .announced = false},
     {M(Shape12), .left = 55, .top = 214, .width = 23, .height = 6, .color = clGreen, .visible = false, .announced = false},
     {M(MediaPlayer1), .left = 48, .top = 230, .width = 57, .height = 20},
     {M(SpeedButton3), .left = 126, .top = 247, .width = 12, .height = 13, .announced = false},

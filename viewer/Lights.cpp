@@ -4,16 +4,16 @@ using namespace platform;
 
 namespace {
 
-void toggle(TShape* light, TColor dim, TColor bright)
+void toggle(TShape* light, TLightColors colors)
 {
-    light->setBrushColor(light->brushColor() == dim ? bright : dim);
+    light->setBrushColor(light->brushColor() == colors.Dim ? colors.Lit : colors.Dim);
 }
 
 } // namespace
 
 void TForm2::Timer1Timer(TObject*)
 {
-    toggle(Shape11, clNavy, clAqua);
+    toggle(Shape11, LensLight);
     Timer2->setEnabled(true);
     Timer1->setEnabled(false);
     DeviceOpen = true;
@@ -21,26 +21,26 @@ void TForm2::Timer1Timer(TObject*)
 
 void TForm2::Timer2Timer(TObject*)
 {
-    toggle(Shape7, clMaroon, clRed);
+    toggle(Shape7, RedLight);
     Timer3->setEnabled(true);
     Timer2->setEnabled(false);
 }
 
 void TForm2::Timer3Timer(TObject*)
 {
-    toggle(Shape8, clOlive, clYellow);
+    toggle(Shape8, YellowLight);
     Timer4->setEnabled(true);
     Timer3->setEnabled(false);
 }
 
 void TForm2::Timer4Timer(TObject*)
 {
-    toggle(Shape9, clGreen, clLime);
+    toggle(Shape9, GreenLight);
     Timer1->setEnabled(true);
     Timer4->setEnabled(false);
 }
 
 void TForm2::Timer6Timer(TObject*)
 {
-    toggle(Shape10, clMaroon, clRed);
+    toggle(Shape10, EntryLamp);
 }

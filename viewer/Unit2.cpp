@@ -1,7 +1,7 @@
 #include "viewer/Unit2.h"
 
 #include "app/Unit1.h"
-#include "app/Version.h"
+#include "catalogue/Version.h"
 #include "catalogue/CreatureTable.h"
 
 using namespace platform;
@@ -35,11 +35,11 @@ void TForm2::FormCreate(TObject*)
     Shape3->setBrushColor(clBlue);
     Shape4->setBrushColor(clBlue);
     Shape5->setBrushColor(clBlue);
-    Shape11->setBrushColor(clNavy);
-    Shape7->setBrushColor(clMaroon);
-    Shape8->setBrushColor(clOlive);
-    Shape9->setBrushColor(clGreen);
-    Shape10->setBrushColor(clMaroon);
+    Shape11->setBrushColor(LensLight.Dim);
+    Shape7->setBrushColor(RedLight.Dim);
+    Shape8->setBrushColor(YellowLight.Dim);
+    Shape9->setBrushColor(GreenLight.Dim);
+    Shape10->setBrushColor(EntryLamp.Dim);
     Shape12->setBrushColor(clGreen);
     ListBox1->setColumns(1);
     Image2->Picture().LoadFromResourceName("BITMAP_1");

@@ -14,6 +14,17 @@
 inline constexpr const char* FaceOpensName = TRANSLATABLE("TForm2", "Abrir");
 inline constexpr const char* FaceClosesName = TRANSLATABLE("TForm2", "Fechar");
 
+// A light's two colours: dim at rest, lit at every other tick of its timer.
+struct TLightColors {
+    platform::TColor Dim;
+    platform::TColor Lit;
+};
+inline constexpr TLightColors LensLight{platform::clNavy, platform::clAqua};
+inline constexpr TLightColors RedLight{platform::clMaroon, platform::clRed};
+inline constexpr TLightColors YellowLight{platform::clOlive, platform::clYellow};
+inline constexpr TLightColors GreenLight{platform::clGreen, platform::clLime};
+inline constexpr TLightColors EntryLamp{platform::clMaroon, platform::clRed};
+
 // The viewer: the device itself, closed or open.
 class TForm2 : public platform::TForm {
     TALVERO_TRANSLATED(TForm2)
@@ -101,7 +112,7 @@ public:
     void Shape16MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
     void Shape18MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
 
-    // The music (sound/MusicLoop.cpp).
+    // The music (MusicLoop.cpp).
     void Shape19MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
     void Shape20MouseUp(platform::TObject* Sender, platform::TMouseButton Button, platform::TShiftState Shift, int X, int Y);
     void Timer5Timer(platform::TObject* Sender);

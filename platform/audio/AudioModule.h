@@ -1,8 +1,9 @@
 #pragma once
-// Internal: the audio module, our own shared library linked against SDL2_mixer
-// and FluidSynth. The program does not link it: the effect player's worker
-// loads it once the splash is on screen, so that start-up never pays for those
-// libraries and the dozens they bring. Its one entry point hands back this table.
+// Internal: the two audio modules, shared libraries of our own that the program
+// does not link. The output's (SDL2_mixer) is loaded by the effect player's worker
+// once the splash is on screen, the music's (our sequencer and FluidSynth) by the
+// same worker with the first tune, so that start-up never pays for those libraries
+// and the dozens they bring. Each module's entry point hands back its table.
 #include "platform/audio/Types.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
 // The media player: one MIDI track at a time, synthesized with the system's
-// General MIDI sound font and mixed into the program's one audio output.
+// General MIDI sound font and played on the music's own audio device.
 #include "platform/core/Exceptions.h"
 #include "platform/audio/MusicBudget.h"
 #include "platform/core/Object.h"

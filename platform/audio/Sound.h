@@ -1,5 +1,5 @@
 #pragma once
-// Sound effects: short wave files played on the program's one audio output.
+// Sound effects: short wave files played on the effects' own audio device.
 #include "platform/audio/Types.h"
 
 #include <chrono>

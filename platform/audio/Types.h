@@ -1,5 +1,5 @@
 #pragma once
-// What the program's side of the audio and the audio module both speak of.
+// What the program's side of the audio and the audio modules all speak of.
 #include "platform/audio/MusicBudget.h"
 
 #include <chrono>
@@ -11,8 +11,7 @@ namespace platform {
 
 struct MidiSong;
 
-// What the output was opened with, for sound mixed into it besides the effects
-// (the music goes through the mixer's music stream; effects keep to a channel).
+// What the output was opened with: the format and buffer of a stream's device.
 struct AudioOutputFormat {
     int sampleRate = 0;
     int channels = 0;

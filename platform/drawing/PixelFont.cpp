@@ -327,7 +327,7 @@ PixelFont makePixelFont(const std::string& file, int pixelSize, const std::strin
         w.pad4();
     }
     const std::uint32_t adjust = 0xB1B0AFBAu - checksum(out);
-    for (int i = 0; i < 4; ++i) out[headOffset + 8 + i] = static_cast<unsigned char>(adjust >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i) out[headOffset + 8 + std::size_t(i)] = static_cast<unsigned char>(adjust >> (24 - 8 * i));
     return result;
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr int kMaxIconSide = 1024;
 constexpr int kMaxBitmapSide = 8192;
 
-std::size_t rowBytes(std::uint64_t width, int bpp) { return std::size_t((width * unsigned(bpp) + 31) / 32 * 4); }
+std::size_t rowBytes(std::uint64_t width, int bpp) { return (width * unsigned(bpp) + 31) / 32 * 4; }
 
 } // namespace
 
@@ -58,18 +58,18 @@ std::optional<Dib> readDib(const Bytes& b, std::uint64_t at, std::uint64_t end, 
     default:
         return std::nullopt;
     }
-    dib.paletteAt = std::size_t(at + headerSize);
+    dib.paletteAt = at + headerSize;
     if (!b.holds(dib.paletteAt, 4ull * dib.colours, end))
         return std::nullopt;
 
     dib.pixelsAt = pixelsAt ? *pixelsAt : dib.paletteAt + 4 * dib.colours;
     dib.stride = rowBytes(std::uint64_t(dib.width), dib.bpp);
-    if (!b.holds(dib.pixelsAt, std::uint64_t(dib.stride) * unsigned(dib.height), end))
+    if (!b.holds(dib.pixelsAt, dib.stride * unsigned(dib.height), end))
         return std::nullopt;
     if (kind == Kind::Icon) {
         dib.maskAt = dib.pixelsAt + dib.stride * unsigned(dib.height);
         dib.maskStride = rowBytes(std::uint64_t(dib.width), 1);
-        if (!b.holds(dib.maskAt, std::uint64_t(dib.maskStride) * unsigned(dib.height), end))
+        if (!b.holds(dib.maskAt, dib.maskStride * unsigned(dib.height), end))
             return std::nullopt;
     }
     return dib;

@@ -159,7 +159,7 @@ void chargeScan(j_common_ptr common)
         return;
     // A new scan, not yet begun: its extent is known from its header.
     d.chargedScan = cinfo->input_scan_number;
-    const std::uint64_t blocks = std::uint64_t(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan * cinfo->blocks_in_MCU;
+    const std::uint64_t blocks = std::uint64_t(cinfo->MCUs_per_row) * cinfo->MCU_rows_in_scan * unsigned(cinfo->blocks_in_MCU);
     const int band = cinfo->Se >= cinfo->Ss ? cinfo->Se - cinfo->Ss + 1 : 1;
     charge(cinfo, blocks * (kJpegBlockWork + std::uint64_t(band)));
 }
@@ -180,7 +180,7 @@ void cmykToRgb32(const JSAMPLE* in, QRgb* out, JDIMENSION width)
 {
     for (JDIMENSION x = 0; x < width; ++x, in += 4) {
         const unsigned k = in[3];
-        out[x] = qRgb(in[0] * k / 255, in[1] * k / 255, in[2] * k / 255);
+        out[x] = qRgb(int(in[0] * k / 255), int(in[1] * k / 255), int(in[2] * k / 255));
     }
 }
 

@@ -123,7 +123,7 @@ void readTrack(Reader r, Collected& out)
                 return;
             }
             if (type == 0x51 && n == 3) {
-                const std::uint32_t us = (std::uint32_t(r.bytes[at]) << 16) | (r.bytes[at + 1] << 8) | r.bytes[at + 2];
+                const std::uint32_t us = (std::uint32_t(r.bytes[at]) << 16) | (std::uint32_t(r.bytes[at + 1]) << 8) | r.bytes[at + 2];
                 if (us > 0) out.tempos.push_back({tick, us, 0});
             }
         } else if (status == 0xF0 || status == 0xF7) {

@@ -1,6 +1,6 @@
 #pragma once
 // Standard MIDI files read into one time-ordered list of channel events, for
-// the music player. Plain data: the audio module renders from it.
+// the music player. Plain data: the music's module renders from it.
 #include "platform/core/Translatable.h"
 
 #include <cstdint>
@@ -46,8 +46,8 @@ struct MidiSong {
 // Its text in the program's own words, and the pattern it was filled from (marked for the
 // translators under "Errors", %1 the path, %2 a number) with its values, for the user's language.
 struct MidiReadError {
-    MidiReadError(const char* pattern, std::vector<std::string> values)
-        : text(fillIn(pattern, {values.begin(), values.end()})), pattern(pattern), values(std::move(values))
+    MidiReadError(const char* marked, std::vector<std::string> filledIn)
+        : text(fillIn(marked, {filledIn.begin(), filledIn.end()})), pattern(marked), values(std::move(filledIn))
     {
     }
     std::string text;

@@ -93,15 +93,15 @@ std::optional<Bytes> checkedWaveFile(const Bytes& file, std::uint32_t maxSeconds
 
     std::optional<Chunk> fmt, data;
     for (std::uint64_t at = 12; at + 8 <= end && !(fmt && data);) {
-        Chunk chunk{std::size_t(at + 8), le(file, std::size_t(at) + 4, 4)};
+        Chunk chunk{at + 8, le(file, at + 4, 4)};
         if (chunk.body + std::uint64_t(chunk.length) > end) {
-            if (!is(file, std::size_t(at), "data") || data)
+            if (!is(file, at, "data") || data)
                 return std::nullopt;
             chunk.length = std::uint32_t(end - chunk.body);
         }
-        if (is(file, std::size_t(at), "fmt ") && !fmt)
+        if (is(file, at, "fmt ") && !fmt)
             fmt = chunk;
-        else if (is(file, std::size_t(at), "data") && !data)
+        else if (is(file, at, "data") && !data)
             data = chunk;
         at = chunk.body + std::uint64_t(chunk.length) + (chunk.length & 1);
     }

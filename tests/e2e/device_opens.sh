@@ -30,7 +30,6 @@ if [[ $redirect == 0 && $splash_type == 0 ]]; then
 fi
 
 # 2. The closed device replaces the splash about 5.5 s after start.
-viewer_name='Talvero Versão 3.01'
 viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no visible window named '$viewer_name' within 30 s"
 viewer=$(head -n1 <<<"$viewer")
 shown_ms=$(($(now_ms) - t_start))
@@ -77,10 +76,10 @@ music_on_and_off() {
 
   x xdotool mousemove --window "$viewer" 260 244 click 1 || fail "xdotool could not click 'Som - Desligar'"
   wait_for 5 lamp_is 008000 >/dev/null || fail "the music lamp is $(pixel "$viewer" 66 217) after 'Som - Desligar', expected green 008000"
-  sleep 4  # the notes' release and the reverb die away
-  peak=$(output_peak 1000)
-  say "music off: lamp green, peak of the last second $peak"
-  ((peak == 0)) || fail "the output still sounds after 'Som - Desligar' (peak $peak)"
+  # The notes' release and the reverb die away.
+  quiet() { (($(output_peak 1000) == 0)) && echo yes; }
+  wait_for 8 quiet >/dev/null || fail "the output still sounds 8 s after 'Som - Desligar' (peak $(output_peak 1000))"
+  say "music off: lamp green, the output silent for a second"
 
   # On again, the choice kept: the close below ends the program while a tune plays.
   x xdotool mousemove --window "$viewer" 237 244 click 1 || fail "xdotool could not click 'Som - Ligar'"
@@ -93,7 +92,7 @@ music_on_and_off() {
 music_on_and_off
 
 # 4. Closing the viewer ends the program with status 0.
-"$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
+close_request "$viewer" || fail "could not ask the viewer to close"
 say "sent WM_DELETE_WINDOW to the viewer"
 close_sent=$(now_ms)
 expect_exit 0
@@ -160,7 +159,7 @@ panel_walk() {
   # About: opened by its square, closed by its close box. The box, centred, covers the square meanwhile.
   press "$viewer" 324 202
   about=$(dialog 'Sobre Talvero...' 'Sobre Talvero') || fail "the About square opened no 'Sobre Talvero...' window; shown:$(shown_windows)"
-  "$scratch/xclose" "$about" || fail "could not ask the About box to close"
+  close_request "$about" || fail "could not ask the About box to close"
   wait_for 10 closed 'Sobre Talvero...' 'Sobre Talvero' >/dev/null || fail "the About box stayed open"
   expect_pixel "$viewer" 316 194 "$blue" "the About square after the box closed"
   say "opened and closed the About box"

@@ -113,7 +113,7 @@ echo "openbox manages the screen"
 rm -rf "$scratch/data/save" "$scratch/data/sons/music2.mid"
 head -c 300 "$data/figuras/002.jpg" >"$scratch/data/figuras/002.jpg"
 start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-viewer=$(wait_for 30 find_visible 'Talvero Versão 3.01' '^Talvero Vers') || fail "no viewer window"
+viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer window"
 viewer=$(head -n1 <<<"$viewer")
 click_at() { x xdotool mousemove --window "$viewer" "$1" "$2" click 1 || fail "xdotool could not click at $1,$2"; }
 x xdotool mousemove --window "$viewer" 100 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"
@@ -127,7 +127,7 @@ for dialog in "252|202|Procurar|^Procurar" "324|202|Sobre Talvero...|^Sobre Talv
   wid=$(wait_for 10 find_visible "$caption" "$pattern") || fail "the square at $at_x,$at_y opened no '$caption'"
   wid=$(head -n1 <<<"$wid")
   expect_painted "$wid" "'$caption'"
-  "$scratch/xclose" "$wid" || fail "could not ask '$caption' to close"
+  close_request "$wid" || fail "could not ask '$caption' to close"
   closed() { [[ -z $(find_visible "$caption" "$pattern") ]] && echo yes; }
   wait_for 10 closed >/dev/null || fail "'$caption' did not close"
 done
@@ -142,7 +142,7 @@ expect_box "icon 1 without save/"
 expect_still_visible Rezo-Ziviro '^Rezo-Ziviro' "the gallery closed with the error box"
 [[ ! -e $scratch/data/save ]] || fail "the gallery created a save/ folder"
 expect_painted "$gallery" "the gallery again"
-"$scratch/xclose" "$gallery" || fail "could not ask the gallery to close"
+close_request "$gallery" || fail "could not ask the gallery to close"
 gallery_gone() { [[ -z $(find_visible Rezo-Ziviro '^Rezo-Ziviro') ]] && echo yes; }
 wait_for 10 gallery_gone >/dev/null || fail "the gallery did not close"
 
@@ -155,7 +155,7 @@ x xdotool mousemove --window "$som" 36 56 click 1 || fail "xdotool could not cho
 x xdotool mousemove --window "$som" 206 34 click 1 || fail "xdotool could not press '&OK'"
 expect_box "the missing tune"
 expect_still_visible Som '^Som$' "the music dialog closed with the error box"
-"$scratch/xclose" "$som" || fail "could not ask the music dialog to close"
+close_request "$som" || fail "could not ask the music dialog to close"
 som_gone() { [[ -z $(find_visible Som '^Som$') ]] && echo yes; }
 wait_for 10 som_gone >/dev/null || fail "the music dialog did not close"
 
@@ -163,6 +163,6 @@ wait_for 10 som_gone >/dev/null || fail "the music dialog did not close"
 click_at 144 266  # pad: next, to the damaged 002
 expect_box "the damaged picture 002"
 
-"$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
+close_request "$viewer" || fail "could not ask the viewer to close"
 expect_exit 0
 echo "PASS"

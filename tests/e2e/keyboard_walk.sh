@@ -19,7 +19,6 @@ chmod +x "$scratch/bin/xdg-open"
 : >"$scratch/launched"
 rm -f "$scratch/data/save/"*.ico
 
-viewer_name='Talvero Versão 3.01'
 start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb PATH="$scratch/bin:$PATH"
 viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer within 30 s"
 viewer=$(head -n1 <<<"$viewer")

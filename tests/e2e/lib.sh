@@ -12,7 +12,10 @@ binary=$(realpath "$1")
 data=$(realpath "$2")
 [[ -x $binary ]] || { echo "FAIL: no executable at $binary" >&2; exit 1; }
 [[ -d $data ]] || { echo "FAIL: no data folder at $data" >&2; exit 1; }
-for tool in Xvfb xdotool xprop cc; do
+# The project's version, which ctest passes from the build, and the device's title with it.
+version=${TALVERO_VERSION:?"the project's version, as ctest passes it"}
+viewer_name="Talvero Versão $version"
+for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -114,79 +117,17 @@ expect_still_visible() {  # want pattern what
   wait_for 3 seen >/dev/null || fail "$3"
 }
 
-# A WM_DELETE_WINDOW request, as a window manager's close box sends it (xdotool has none).
-cat >"$scratch/xclose.c" <<'C'
-#include <X11/Xlib.h>
-#include <stdio.h>
-#include <stdlib.h>
-int main(int argc, char **argv) {
-  if (argc != 2) return 2;
-  Display *d = XOpenDisplay(NULL);
-  if (!d) { fprintf(stderr, "xclose: cannot open display\n"); return 1; }
-  Window w = (Window)strtoul(argv[1], NULL, 0);
-  Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
-  Atom del = XInternAtom(d, "WM_DELETE_WINDOW", False);
-  Atom *list = NULL;
-  int n = 0, found = 0;
-  if (XGetWMProtocols(d, w, &list, &n))
-    for (int i = 0; i < n; ++i) found |= list[i] == del;
-  if (list) XFree(list);
-  if (!found) { fprintf(stderr, "xclose: window does not take WM_DELETE_WINDOW\n"); return 1; }
-  XEvent e = {0};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = protocols;
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = (long)del;
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(d, w, False, NoEventMask, &e);
-  XSync(d, False);
-  XCloseDisplay(d);
-  return 0;
-}
-C
-cc -o "$scratch/xclose" "$scratch/xclose.c" -lX11 || fail "cannot build the window-close helper (needs libx11-dev)"
-
-# The colour of one pixel of a window, as rrggbb: what a person sees at a lamp or a square.
-cat >"$scratch/xpixel.c" <<'C'
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <stdio.h>
-#include <stdlib.h>
-int main(int argc, char **argv) {
-  if (argc != 4) return 2;
-  Display *d = XOpenDisplay(NULL);
-  if (!d) { fprintf(stderr, "xpixel: cannot open display\n"); return 1; }
-  Window w = (Window)strtoul(argv[1], NULL, 0);
-  XImage *img = XGetImage(d, w, atoi(argv[2]), atoi(argv[3]), 1, 1, AllPlanes, ZPixmap);
-  if (!img) { fprintf(stderr, "xpixel: cannot read the window\n"); return 1; }
-  unsigned long p = XGetPixel(img, 0, 0);
-  printf("%06lx\n", p & 0xFFFFFF);
-  XDestroyImage(img);
-  XCloseDisplay(d);
-  return 0;
-}
-C
-cc -o "$scratch/xpixel" "$scratch/xpixel.c" -lX11 || fail "cannot build the pixel reader (needs libx11-dev)"
-pixel() { x "$scratch/xpixel" "$@"; }
-
-# The keys the server holds down, as keycodes: none once a test's key strokes are over.
-cat >"$scratch/xkeys.c" <<'C'
-#include <X11/Xlib.h>
-#include <stdio.h>
-int main(void) {
-  Display *d = XOpenDisplay(NULL);
-  if (!d) { fprintf(stderr, "xkeys: cannot open display\n"); return 1; }
-  char keys[32];
-  XQueryKeymap(d, keys);
-  for (int k = 0; k < 256; ++k)
-    if ((keys[k / 8] >> (k % 8)) & 1) printf("%d\n", k);
-  XCloseDisplay(d);
-  return 0;
-}
-C
-cc -o "$scratch/xkeys" "$scratch/xkeys.c" -lX11 || fail "cannot build the key reader (needs libx11-dev)"
-held_keys() { x "$scratch/xkeys" | tr '\n' ' '; }
+# Small X clients of our own (helpers/), built with the tests beside the program.
+helpers=$(dirname "$binary")/tests/e2e
+for tool in xclose xpixel xkeys; do
+  [[ -x $helpers/$tool ]] || { echo "FAIL: $helpers/$tool is missing; build the tests first" >&2; exit 1; }
+done
+# A WM_DELETE_WINDOW request to window $1, as a window manager's close box sends it.
+close_request() { x "$helpers/xclose" "$1"; }
+# The colour of a window's pixel: pixel <window> <x> <y> prints rrggbb.
+pixel() { x "$helpers/xpixel" "$@"; }
+# The keys the server holds down, as keycodes.
+held_keys() { x "$helpers/xkeys" | tr '\n' ' '; }
 
 # The screen, 1024x768x24 unless the test sets x_screen.
 start_x() {

@@ -12,7 +12,6 @@ start_a11y_bus
 
 start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-viewer_name='Talvero Versão 3.01'
 wait_line "frame\t$viewer_name\t1" 30 windows talvero ||
   fail "no showing frame '$viewer_name' on the accessibility bus; it has: $(reader windows talvero | tr '\t\n' ' |')"
 say "the reader finds the viewer by its caption"

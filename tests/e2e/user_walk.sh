@@ -48,7 +48,6 @@ expect_heard() {
   say "heard $what"
 }
 
-viewer_name='Talvero Versão 3.01'
 start_app QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=pulseaudio \
   PATH="$scratch/bin:$PATH"
 mark=$(heard_mark)
@@ -182,7 +181,7 @@ click_at 324 202
 about=$(shown_dialog 'Sobre Talvero...')
 controls=$(reader controls talvero 'Sobre Talvero...')
 grep -qF "Atualizar o Talvero na Ondravel" <<<"$controls" || fail "the About box reads no update link: $(tr '\t\n' ' |' <<<"$controls")"
-grep -qF "Versão 3.01" <<<"$controls" || fail "the About box reads no version: $(tr '\t\n' ' |' <<<"$controls")"
+grep -qF "Versão $version" <<<"$controls" || fail "the About box reads no version: $(tr '\t\n' ' |' <<<"$controls")"
 : >"$scratch/launched"
 x xdotool mousemove --window "$about" 40 87 click 1
 page_asked() { grep -q '|http://' "$scratch/launched" && echo yes; }
@@ -238,7 +237,8 @@ wait_for 5 lamp_is 00ff00 >/dev/null || fail "the music lamp is not lime after '
 say "the missing 'Musica 2' reported as 'Cannot open file sons/music2.mid.' with the lamp kept; 'Musica 1' on again"
 
 # --- Close and reopen ---------------------------------------------------------------------------------
-sleep 0.3  # past the first tick of the light chain
+# Once the light chain has lit the lens, so that the closed device's dim lamps are the close's doing.
+expect_colour 30 36 00ffff "the lens lamp before closing"
 double_click_face
 wait_for 10 closed_at 229 >/dev/null || fail "the closed device is $(geometry "$viewer"), expected 201x315 at 229,68"
 expect_colour 30 36 000080 "the lens lamp of the closed device"
@@ -289,7 +289,7 @@ viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no vi
 viewer=$(head -n1 <<<"$viewer")
 double_click_face
 wait_for 10 open_at >/dev/null || fail "the device did not open without an audio device"
-"$scratch/xclose" "$viewer" || fail "could not ask the viewer to close"
+close_request "$viewer" || fail "could not ask the viewer to close"
 expect_exit 0
 say "without an audio device the device opens and the program ends with status 0"
 echo "PASS"

@@ -67,6 +67,6 @@ TEST_P(FuzzCorpus, EveryFileGivesAPictureOrTheReadersError)
 INSTANTIATE_TEST_SUITE_P(Readers, FuzzCorpus,
                          ::testing::Values(Reader{"jpeg", jpegOf, platform::decodeJpegData, "JPEG error #"},
                                            Reader{"bmp", asIs, platform::decodeBmpData, "Invalid bitmap"}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });
 
 } // namespace

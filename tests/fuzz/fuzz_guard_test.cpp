@@ -31,9 +31,15 @@ TEST(SlowInputGuardDeathTest, AnInputThatWorksPastTheLimitStopsTheRun)
         "slow input: [0-9]+ ms of CPU time \\(limit 500 ms\\)");
 }
 
+// A real wait, past the limit on the wall clock: the guard counts the 10 ms of work alone, and
+// going out of scope it lets the run go on (an abort would end this test program).
 TEST(SlowInputGuard, WaitingPastTheLimitIsNotWork)
 {
+    const auto wallStart = std::chrono::steady_clock::now();
     fuzz::SlowInputGuard guard;
     workFor(10ms);
     std::this_thread::sleep_for(fuzz::kSlowInput + 100ms);
+    ASSERT_GT(std::chrono::steady_clock::now() - wallStart, fuzz::kSlowInput);
+    EXPECT_GE(guard.work(), 10ms);
+    EXPECT_LT(guard.work(), fuzz::kSlowInput / 2);
 }

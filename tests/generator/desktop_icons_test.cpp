@@ -53,7 +53,7 @@ TEST_P(DesktopIcon, IsARoundBallOnTransparency)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, DesktopIcon, ::testing::ValuesIn(artgen::DesktopIconSizes),
-                         [](const auto& info) { return "px" + std::to_string(info.param); });
+                         [](const auto& test) { return "px" + std::to_string(test.param); });
 
 TEST(DesktopIcons, ThirtyTwoPixelsIsTheProgramsOwnIcon)
 {

@@ -1,7 +1,11 @@
 // The pictures and sounds in the tree are exactly what tools/ generates,
 // in the file shapes the program and its players rely on.
+#include "catalogue/CreatureTable.h"
+#include "catalogue/GalleryTable.h"
+#include "catalogue/SoundTable.h"
 #include "support/TestFiles.h"
 #include "tools/AssetSet.h"
+#include "tools/DesktopIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -30,18 +34,12 @@ Bytes readFile(const fs::path& p)
 }
 
 unsigned le16(const Bytes& b, std::size_t at) { return unsigned(b.at(at)) | unsigned(b.at(at + 1)) << 8; }
-std::uint32_t le32(const Bytes& b, std::size_t at) { return le16(b, at) | std::uint32_t(le16(b, at + 2)) << 16; }
+std::uint32_t le32(const Bytes& b, std::size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
 unsigned be16(const Bytes& b, std::size_t at) { return unsigned(b.at(at)) << 8 | unsigned(b.at(at + 1)); }
-std::uint32_t be32(const Bytes& b, std::size_t at) { return std::uint32_t(be16(b, at)) << 16 | be16(b, at + 2); }
+std::uint32_t be32(const Bytes& b, std::size_t at) { return be16(b, at) << 16 | be16(b, at + 2); }
 std::string tag(const Bytes& b, std::size_t at, std::size_t n) { return std::string(b.begin() + long(at), b.begin() + long(at + n)); }
 
-std::string threeDigits(int n)
-{
-    std::string s = std::to_string(n);
-    return std::string(3 - s.size(), '0') + s;
-}
-
-std::string iconPath(int n) { return "resources/gallery/icon" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".ico"; }
+std::string iconPath(int n) { return "resources/" + GalleryIconFile(n); }
 
 // Generated once per run and shared by every test below.
 const std::map<std::string, Bytes>& generatedAssets()
@@ -79,7 +77,9 @@ TEST_F(ShippedAssets, RegeneratedFilesAreByteForByteTheCommittedOnes)
             << path << " in the tree is not what the generator makes; run the artgen target";
         ++compared;
     }
-    EXPECT_EQ(compared, 150 + 9 + 7 + 84 + 5);
+    const std::size_t builtIn = 7;  // the two faces, the program icon, the splash title in three languages, the About logo
+    EXPECT_EQ(std::size_t(compared), CreatureCount + EffectTable.size() + MusicTrackTable.size() + builtIn +
+                                         std::size_t(GalleryIconCount) + artgen::DesktopIconSizes.size());
 }
 
 TEST_F(ShippedAssets, EveryShippedPictureAndSoundComesFromTheGenerator)
@@ -91,11 +91,11 @@ TEST_F(ShippedAssets, EveryShippedPictureAndSoundComesFromTheGenerator)
             const std::string rel = fs::relative(entry.path(), SourceDir).generic_string();
             EXPECT_TRUE(generated.count(rel)) << rel << " is shipped but not generated";
         }
-    // The names the program opens: one picture per entry number, five effects, four tracks.
-    for (int n = 1; n <= 150; ++n) EXPECT_TRUE(generated.count("data/figuras/" + threeDigits(n) + ".jpg")) << n;
-    for (const char* name : {"inicio", "bleep", "bleep1", "bleep2", "pikachu"})
-        EXPECT_TRUE(generated.count(std::string("data/sons/") + name + ".wav")) << name;
-    for (int t = 1; t <= 4; ++t) EXPECT_TRUE(generated.count("data/sons/music" + std::to_string(t) + ".mid")) << t;
+    // The names the program opens: each entry's picture, each effect and each tune.
+    const auto shipped = [&](const char* name) { return generated.count(std::string("data/") + name) > 0; };
+    for (const TCreatureEntry& c : CreatureTable) EXPECT_TRUE(shipped(c.PicturePath)) << c.PicturePath;
+    for (const TEffectFile& e : EffectTable) EXPECT_TRUE(shipped(e.FileName)) << e.FileName;
+    for (const TMusicTrack& t : MusicTrackTable) EXPECT_TRUE(shipped(t.FileName)) << t.FileName;
 }
 
 namespace {
@@ -135,7 +135,7 @@ Bytes iconMask(const Bytes& ico, std::uint32_t offset, int bitsPerPixel)
 TEST_F(ShippedAssets, GalleryIconsHaveTheirTwoFileShapes)
 {
     const std::set<int> twoImages = {1, 3, 7, 25, 27, 29, 44, 58, 62, 74, 76, 80, 81, 82};
-    for (int n = 1; n <= 84; ++n) {
+    for (int n = 1; n <= GalleryIconCount; ++n) {
         const Bytes& ico = asset(iconPath(n));
         const bool two = twoImages.count(n) > 0;
         ASSERT_EQ(ico.size(), two ? 2998u : 2238u) << "icon " << n;
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, Bitmaps,
                          ::testing::Values(BitmapRow{"resources/BITMAP_1.bmp", 200, 314},
                                            BitmapRow{"resources/BITMAP_2.bmp", 381, 314},
                                            BitmapRow{"resources/SPLASH_TITLE.bmp", 200, 100}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });
 
 TEST_F(ShippedAssets, TheSplashTitleKeepsItsLetteringInsideTheShownPart)
 {
@@ -266,19 +266,20 @@ JpegInfo scanJpeg(const Bytes& j)
 TEST_F(ShippedAssets, EntryPicturesAre80By80ColourJpegsOfBothKinds)
 {
     int progressive = 0;
-    for (int n = 1; n <= 150; ++n) {
-        const JpegInfo info = scanJpeg(asset("data/figuras/" + threeDigits(n) + ".jpg"));
-        EXPECT_EQ(info.width, 80) << n;
-        EXPECT_EQ(info.height, 80) << n;
-        EXPECT_EQ(info.components, 3) << n;
-        EXPECT_EQ(info.precision, 8) << n;
-        EXPECT_TRUE(info.endsWithEoi) << n;
-        EXPECT_EQ(info.scans, info.progressive ? 7 : 1) << n;
+    for (const TCreatureEntry& c : CreatureTable) {
+        SCOPED_TRACE(c.PicturePath);
+        const JpegInfo info = scanJpeg(asset(std::string("data/") + c.PicturePath));
+        EXPECT_EQ(info.width, 80);
+        EXPECT_EQ(info.height, 80);
+        EXPECT_EQ(info.components, 3);
+        EXPECT_EQ(info.precision, 8);
+        EXPECT_TRUE(info.endsWithEoi);
+        EXPECT_EQ(info.scans, info.progressive ? 7 : 1);
         progressive += info.progressive;
     }
     // Both decoder paths meet real data.
     EXPECT_GT(progressive, 0);
-    EXPECT_LT(progressive, 150);
+    EXPECT_LT(std::size_t(progressive), CreatureCount);
 
     const JpegInfo logo = scanJpeg(asset("resources/ABOUT_LOGO.jpg"));
     EXPECT_EQ(logo.width, 115);
@@ -386,4 +387,4 @@ TEST_P(MusicTracks, EndExactlyAtTheirLoopPositionWithNoNoteLeftSounding)
 
 INSTANTIATE_TEST_SUITE_P(Loop, MusicTracks,
                          ::testing::Values(TrackRow{1, 764}, TrackRow{2, 1977}, TrackRow{3, 336}, TrackRow{4, 1056}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });

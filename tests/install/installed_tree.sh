@@ -82,7 +82,6 @@ read -r w h < <(png_size "$here/../../docs/screenshot.png")
 grep -Eq "<image type=\"source\" width=\"$w\" height=\"$h\">https://[^<]*\.png</image>" "$root/share/metainfo/$app_id.metainfo.xml" ||
   fail "the AppStream screenshot is not docs/screenshot.png's ${w}x$h picture"
 # The version is the project's, wherever it shows: the package history, the AppStream release, the read-me.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 expect_file share/doc/talvero/copyright
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$root/share/doc/talvero/copyright" ||
   fail "the copyright file is not in the machine-readable format"
@@ -113,7 +112,6 @@ echo "installed tree under $prefix: ok"
 start_x
 data_home="$scratch/home/data"
 work="$data_home/talvero"
-viewer_name='Talvero Versão 3.01'
 # No QT_QPA_PLATFORM: beside the (absent) Wayland compositor the program picks the X server itself.
 start_launcher() {
   t_start=$(now_ms)

@@ -17,6 +17,9 @@ if dpkg-query -W -f='${Status}' talvero 2>/dev/null | grep -q 'install ok instal
   echo "FAIL: a talvero package is already installed here; not touching it" >&2
   exit 1
 fi
+# The version the build gives the program, as ctest passes it to the other walks.
+TALVERO_VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+export TALVERO_VERSION
 source "$source_tree/tests/e2e/lib.sh" "$build/talvero" "$source_tree/data"
 
 installed=no
@@ -29,15 +32,15 @@ trap 'remove_package; cleanup' EXIT
 deb=$(ls "$scratch"/out/talvero_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in libqt6widgets6 libjpeg62-turbo libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont fonts-wine fonts-liberation xdg-utils \
-  qt6-translations-l10n; do
+# The libraries dpkg-shlibdeps finds, and the packages the program reads as files or starts.
+runtime_packages=$(sed 's/#.*//' "$source_tree/desktop/debian/runtime-packages")
+for p in libqt6widgets6 libjpeg62-turbo libsdl2-mixer-2.0-0 libfluidsynth3 $runtime_packages; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p"
 done
 # Listed once each.
 dupes=$(sed 's/([^)]*)//g; s/,/\n/g; s/ //g' <<<"$depends" | sort | uniq -d | tr '\n' ' ')
 [[ -z $dupes ]] || fail "the package depends more than once on: $dupes"
 # The project's version, in its first Debian revision.
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [[ $(dpkg-deb -f "$deb" Version) == "$version-1" ]] || fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version-1"
 # Debian's own checks: no error and no warning (an override in the package names its reason).
 command -v lintian >/dev/null || fail "lintian is not installed (scripts/install-deps.sh test)"
@@ -82,7 +85,7 @@ setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups \
   env -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" PATH="$user_path" SDL_AUDIODRIVER=dummy \
   $exec_line >"$scratch/app.log" 2>&1 &
 app_pid=$!
-viewer() { find_visible "Talvero Versão $version" '^Talvero Vers'; }
+viewer() { find_visible "$viewer_name" '^Talvero Vers'; }
 wait_for 30 viewer >/dev/null || fail "no viewer window within 30 s of starting '$exec_line'"
 [[ $(stat -c %U "/proc/$app_pid") == "$user" ]] || fail "the program runs as $(stat -c %U "/proc/$app_pid"), not as $user"
 save="$home/.local/share/talvero/save"

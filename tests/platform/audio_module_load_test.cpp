@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Loader, RefusedModule,
                                            Refusal{"OlderVersion", 2, kOlder.c_str()},
                                            Refusal{"OneOperationMore", 3, kLonger.c_str()},
                                            Refusal{"NoEntryPoint", 4, "is not an audio module of ours"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The program's module is taken, and has no table of operations for tests; the tests' has one.
 TEST(AudioModuleLoad, TheProgramsModuleHasNoOperationsForTests)

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Flood{"one_tick_of_500k_note_ons", costlytunes::noteFlood(kNotes, 1)},
                       Flood{"one_note_tracks_up_to_the_limit",
                             costlytunes::manyTracks(costlytunes::tracksThatFit(kMaxMidiFileBytes))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CostlyTune, AFloodOfResetsIsSentAsOneOfEachAndTheTunePlaysOn)
 {

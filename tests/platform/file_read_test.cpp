@@ -46,7 +46,6 @@ std::string checkOf(const std::string& path)
 TEST(FileRead, RegularFilesUpToTheLimitAndNothingElse)
 {
     testfiles::ScratchDir dir;
-    fs::create_directory(dir.file("folder"));
     fs::create_symlink(dir.write("target", Bytes(10, 1)), dir.file("link"));
     const std::string tooLong = "too large: Cannot open file " + dir.file("long");
     const struct {
@@ -61,8 +60,6 @@ TEST(FileRead, RegularFilesUpToTheLimitAndNothingElse)
         {"one byte over the limit", dir.write("long", Bytes(kLimit + 1, 7)), tooLong},
         {"missing", dir.file("missing"), "Cannot open file " + dir.file("missing")},
         {"under a file as its folder", dir.file("some/x"), "Cannot open file " + dir.file("some/x")},
-        {"a directory", dir.file("folder"), "Cannot open file " + dir.file("folder")},
-        {"a character device", "/dev/zero", "Cannot open file /dev/zero"},
         {"a socket", testfiles::boundSocket(dir.file("socket")), "Cannot open file " + dir.file("socket")},
     };
     for (const auto& c : cases) {
@@ -73,23 +70,20 @@ TEST(FileRead, RegularFilesUpToTheLimitAndNothingElse)
     }
 }
 
-// Read through, the hole would be 4 GB of zeros.
-TEST(FileRead, ASparseFileOverTheLimitIsRefusedUnread)
+// A pipe with no writer would hold a reader in open() for ever, and a sparse file read through
+// would pass 4 GB of zeros: each is refused at once, unread.
+TEST(FileRead, WhatIsNoFileIsRefusedUnread)
 {
     testfiles::ScratchDir dir;
-    const std::string path = testfiles::writeSparse(dir.file("sparse"), {1, 2, 3}, 4ull << 30, {4, 5, 6});
-    EXPECT_EQ(outcomeOf(path), "too large: Cannot open file " + path);
-}
-
-// A pipe with no writer would hold a reader in open() for ever; it is refused at once.
-TEST(FileRead, ANamedPipeIsRefusedWithoutWaiting)
-{
-    testfiles::ScratchDir dir;
-    const testfiles::NamedPipe pipe(dir.file("pipe"));
-    testfiles::ReleaseIfStuck guard(5s, [&] { pipe.release(); });
-    EXPECT_EQ(outcomeOf(pipe.path()), "Cannot open file " + pipe.path());
-    EXPECT_EQ(checkOf(pipe.path()), "Cannot open file " + pipe.path());
-    EXPECT_FALSE(guard.fired()) << "waited in open()";
+    for (const testfiles::NotAFile& n : testfiles::NotFiles) {
+        const std::string path = dir.file(n.what);
+        n.place(path, {1, 2, 3}, {4, 5, 6});
+        testfiles::ReleaseIfStuck guard(5s, [&] { testfiles::NamedPipe::releaseAt(path); });
+        EXPECT_EQ(outcomeOf(path), std::string(n.sparse ? "too large: " : "") + "Cannot open file " + path) << n.what;
+        // The check alone refuses them alike, unread.
+        EXPECT_EQ(checkOf(path), n.sparse ? "readable" : "Cannot open file " + path) << n.what;
+        EXPECT_FALSE(guard.fired()) << n.what << ": waited in open()";
+    }
 }
 
 } // namespace

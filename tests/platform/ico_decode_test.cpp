@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, IconDepth,
                          ::testing::Values(Dib{32, 32, 1}, Dib{13, 7, 1}, Dib{32, 32, 4}, Dib{13, 7, 4},
                                            Dib{32, 32, 8}, Dib{13, 7, 8}, Dib{16, 16, 24}, Dib{5, 3, 24},
                                            Dib{16, 16, 32}, Dib{16, 16, 32, true}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });
 
 TEST(IcoDecode, PicksTheDeepestImageOfTheLargestSize)
 {

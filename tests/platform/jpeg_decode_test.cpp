@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Samples, JpegFixture,
                                            FixtureCase{"testimgari.jpg", 227, 149, 0},
                                            FixtureCase{"testprog.jpg", 227, 149, 0},
                                            FixtureCase{"monkey12.jpg", 149, 227, JERR_BAD_PRECISION}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });
 
 TEST(JpegDecode, ProgressiveCopyOfBaselineFileGivesTheSamePixels)
 {
@@ -216,25 +216,17 @@ TEST(JpegDecode, FilesThatAreNoPicturesAreRefusedUnread)
     using namespace std::chrono_literals;
     ScratchDir dir;
     const Bytes picture = quadrantJpeg(16, 16, false);
-    const testfiles::NamedPipe pipe(dir.file("pipe.jpg"));
-    const struct {
-        const char* what;
-        std::string path;
-    } cases[] = {
-        {"a named pipe", pipe.path()},
-        {"a device", "/dev/zero"},
-        {"a sparse file of 4 GB", testfiles::writeSparse(dir.file("sparse.jpg"), {0xFF, 0xD8}, 4ull << 30,
-                                                         Bytes(picture.begin() + 2, picture.end()))},
-        {"one byte over the limit", dir.write("long.jpg", [&] {
-             Bytes b = picture;
-             b.resize(kMaxPictureFileBytes + 1, 0);
-             return b;
-         }())},
-    };
-    for (const auto& c : cases) {
-        testfiles::ReleaseIfStuck guard(5s, [&] { pipe.release(); });
-        EXPECT_EQ(errorOf([&] { return decodeJpegFile(c.path); }), "Cannot open file " + c.path) << c.what;
-        EXPECT_FALSE(guard.fired()) << c.what << ": waited in open()";
+    Bytes tooLong = picture;
+    tooLong.resize(kMaxPictureFileBytes + 1, 0);
+    std::vector<std::pair<std::string, std::string>> cases = {{"one byte over the limit", dir.write("long.jpg", tooLong)}};
+    for (const testfiles::NotAFile& n : testfiles::NotFiles) {
+        cases.emplace_back(n.what, dir.file(std::string(n.what) + ".jpg"));
+        n.place(cases.back().second, {0xFF, 0xD8}, Bytes(picture.begin() + 2, picture.end()));
+    }
+    for (const auto& [what, path] : cases) {
+        testfiles::ReleaseIfStuck guard(5s, [&] { testfiles::NamedPipe::releaseAt(path); });
+        EXPECT_EQ(errorOf([&] { return decodeJpegFile(path); }), "Cannot open file " + path) << what;
+        EXPECT_FALSE(guard.fired()) << what << ": waited in open()";
     }
 }
 
@@ -276,7 +268,7 @@ TEST_P(JpegRoundTrip, ColoursLandWhereTheyWere)
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegRoundTrip,
                          ::testing::Values(Kind{"baseline", false, 3}, Kind{"progressive", true, 3},
                                            Kind{"grey", false, 1}, Kind{"cmyk", false, 4}),
-                         [](const auto& info) { return ::testing::PrintToString(info.param); });
+                         [](const auto& test) { return ::testing::PrintToString(test.param); });
 
 TEST(JpegDecode, ProgressiveAndBaselineGiveTheSameSize)
 {
@@ -318,7 +310,7 @@ TEST_P(JpegTruncated, InsideTheHeaderFailsInsideTheScanShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Coding, JpegTruncated, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "progressive" : "baseline"; });
+                         [](const auto& test) { return test.param ? "progressive" : "baseline"; });
 
 TEST(JpegDecode, RefusesPicturesTooLargeToShowBeforeDecoding)
 {
@@ -441,7 +433,7 @@ TEST(JpegWorkBudget, SubsampledComponentsCostTheirFullSize)
                                    .coding = craftedjpeg::Coding::Huffman,
                                    .components = {{1}, {2}, {3}, {4, 3, 3}}};
     std::vector<craftedjpeg::Scan> scans; // one a component, the full-size one first
-    for (const std::uint8_t c : {3, 0, 1, 2})
+    for (const std::uint8_t c : {std::uint8_t{3}, std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}})
         scans.push_back({.components = {c}, .se = 63, .data = {}});
     EXPECT_EQ(craftedError(craftedjpeg::build(frame, scans)), jpegError(JERR_IMAGE_TOO_BIG));
 }

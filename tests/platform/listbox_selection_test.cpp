@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nothing selected after a clear, the caret's value written", -1, 57, 57, 57, 57},
         Case{"nothing selected, another item written", -1, 0, 1, 1, 1},
         Case{"nothing selected, the last written", -1, 0, 149, 149, 149}),
-    [](const auto& info) {
-        std::string n = info.param.situation;
+    [](const auto& test) {
+        std::string n = test.param.situation;
         for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });

@@ -92,7 +92,7 @@ const Refused kRefused[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, MidiRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MidiFile, FormatOneTracksMergeInTickOrderAndTheLatestEndIsTheLength)
 {

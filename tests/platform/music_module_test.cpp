@@ -4,6 +4,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
+#include "support/BoundedWait.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,6 @@ using namespace std::chrono_literals;
 
 const std::string kTune = TALVERO_SOURCE_DIR "/data/sons/music1.mid";
 const std::string kEffect = TALVERO_SOURCE_DIR "/data/sons/bleep.wav";
-
-// The output's thread works in real time: a bounded wait.
-bool waitFor(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
 
 bool effectPlayed(std::uint64_t request)
 {
@@ -83,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Unusable{"Missing", "libtalvero_no_such_music.so", "(libtalvero_no_such_music.so) or a library it needs"},
                       Unusable{"OfAnotherBuild", TALVERO_BINARY_DIR "/tests/mismatched/libtalvero_mismatched_audio_2.so",
                                "is not an audio module of ours"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
+#include "support/BoundedWait.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TrackEnd{"music3_ends_at_336", shipped(3), 336}, TrackEnd{"music4_ends_at_1056", shipped(4), 1056},
                       TrackEnd{"waltz_format1_ends_at_228", fixture("waltz_format1_tempo_change.mid"), 228},
                       TrackEnd{"waltz_format0_ends_at_228", fixture("waltz_format0.mid"), 228}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MusicPlayer, PositionsAreSixteenthNotesOfTheFilesOwnTempo)
 {
@@ -185,33 +186,23 @@ TEST_F(MusicPlayer, AFailedOpenLeavesThePlayingTrackPlaying)
 TEST_F(MusicPlayer, TuneFilesThatAreNoFilesAreRefusedAtOnce)
 {
     testfiles::ScratchDir dir;
-    std::filesystem::create_directory(dir.file("folder.mid"));
-    const testfiles::NamedPipe pipe(dir.file("pipe.mid"));
-    const std::string sparse = testfiles::writeSparse(dir.file("sparse.mid"), {'M', 'T', 'h', 'd'}, 4ull << 30, {0});
-    const struct {
-        const char* what;
-        std::string path;
-        std::string error;
-    } cases[] = {
-        {"a named pipe", pipe.path(), "Cannot open file " + pipe.path()},
-        {"a directory", dir.file("folder.mid"), "Cannot open file " + dir.file("folder.mid")},
-        {"a device without end", "/dev/zero", "Cannot open file /dev/zero"},
-        {"a sparse file of 4 GB", sparse, sparse + " is larger than any MIDI file the player plays"},
-    };
     open(shipped(3));
     player.Play();
-    for (const auto& c : cases) {
-        player.setFileName(c.path);
+    for (const testfiles::NotAFile& n : testfiles::NotFiles) {
+        const std::string path = dir.file(std::string(n.what) + ".mid");
+        n.place(path, {'M', 'T', 'h', 'd'}, {0});
+        player.setFileName(path);
         std::string error;
-        testfiles::ReleaseIfStuck guard(std::chrono::seconds(5), [&] { pipe.release(); });
+        testfiles::ReleaseIfStuck guard(std::chrono::seconds(5), [&] { testfiles::NamedPipe::releaseAt(path); });
         try {
             player.Open();
         } catch (const EMCIDeviceError& e) {
             error = e.what();
         }
-        EXPECT_FALSE(guard.fired()) << c.what << ": Open waited";
-        EXPECT_EQ(error, c.error) << c.what;
-        EXPECT_EQ(player.Length(), 336) << c.what;
+        EXPECT_FALSE(guard.fired()) << n.what << ": Open waited";
+        EXPECT_EQ(error, n.sparse ? path + " is larger than any MIDI file the player plays" : "Cannot open file " + path)
+            << n.what;
+        EXPECT_EQ(player.Length(), 336) << n.what;
     }
 }
 
@@ -260,17 +251,6 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         unsetenv("SDL_DISKAUDIOFILE");
     }
-    // The device's thread works in real time: a bounded wait.
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
     testfiles::ScratchDir dir;
     TMediaPlayer player{"MediaPlayer1"};
 };

@@ -138,7 +138,7 @@ std::string shipped(int track) { return std::string(TALVERO_SOURCE_DIR "/data/so
 INSTANTIATE_TEST_SUITE_P(Tunes, SamplesAtOpen,
                          ::testing::Values(Case{"music1", shipped(1)}, Case{"music2", shipped(2)}, Case{"music3", shipped(3)},
                                            Case{"music4", shipped(4)}, Case{"preset_changes_resets_and_fallbacks", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- A font that keeps fewer silent points after its samples than the format asks for ---
 

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableSource,
                                            Source{"OutlinesOnly", nullptr, LiberationSans},
                                            Source{"TruncatedStrike", truncatedStrike, ""},
                                            Source{"NotAFont", notAFont, ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PixelFont, HasTheStrikesMetricsAndAdvances)
 {

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Session{"EmptyDisplayIsNoXServer", nullptr, "", "wayland-0", "wayland", ""},
                       Session{"PlainX11Session", nullptr, ":0", nullptr, "x11", ""},
                       Session{"NoDisplayAtAll", nullptr, nullptr, nullptr, nullptr, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 namespace {
 
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "talvero: cannot open the display wayland-0 (WAYLAND_DISPLAY and DISPLAY are not set); start it from a desktop session"},
         Unreachable{"XNamedTwice", "xcb;xcb:foo=1", ":93", nullptr,
                     "talvero: cannot open the display :93; start it from a desktop session"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A Wayland entry is left out when its socket is not where libwayland would look: Qt would try it,
 // fail and print two lines before going on to the next.

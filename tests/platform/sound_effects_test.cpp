@@ -7,6 +7,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
+#include "support/BoundedWait.h"
 #include "support/OtherSounds.h"
 #include "support/TestFiles.h"
 #include "support/WaveFile.h"
@@ -39,18 +40,6 @@ using wavefile::Bytes;
 std::string writeTone(const std::string& path, double hertz, int frames)
 {
     return testfiles::writeToneWav(path, hertz, frames);
-}
-
-// Polls until `done` holds; the device's thread works in real time.
-bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
 }
 
 // Asks for `path`; returns the number of the request.
@@ -390,31 +379,28 @@ TEST_F(SoundWithoutDevice, ADeviceThatComesLaterIsTriedAgainAtTheReconnectionsPa
 TEST_F(SoundEffects, FilesInDisguiseAndFilesThatAreNoFilesGiveTheDefaultSound)
 {
     const Bytes noise(12000, 0x5A);
-    const testfiles::NamedPipe pipe(dir_.file("pipe.wav"));
-    const struct {
-        const char* what;
-        std::string path;
-    } cases[] = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"AIFF at 1 Hz", dir_.write("inicio.wav", othersounds::aiff(1, 1, noise))},
         {"AIFF in stereo at 2 Hz", dir_.write("bleep.wav", othersounds::aiff(2, 2, noise))},
         {"8SVX at 2 Hz", dir_.write("bleep1.wav", othersounds::svx8(2, noise))},
         {"AIFF claiming 4 GB", dir_.write("bleep2.wav", othersounds::aiff(44100, 1, Bytes(1000, 1), 0xFFFFFFF0u, 0xFFFFFFF0u))},
         {"MIDI of 44 bytes", dir_.write("pikachu.wav", othersounds::midi44())},
         {"wave at 1 Hz", dir_.write("slow.wav", wavefile::wave({.rate = 1}, Bytes(25600, 0x25)))},
-        {"a named pipe", pipe.path()},
-        {"a sparse wave of 4 GB", testfiles::writeSparse(dir_.file("sparse.wav"), wavefile::wave({.rate = kRate}, Bytes(800, 0x25)),
-                                                         4ull << 30, {0})},
     };
-    for (const auto& c : cases) {
-        const std::uint64_t request = play(c.path);
+    for (const testfiles::NotAFile& n : testfiles::NotFiles) {
+        cases.emplace_back(n.what, dir_.file(std::string(n.what) + ".wav"));
+        n.place(cases.back().second, wavefile::wave({.rate = kRate}, Bytes(800, 0x25)), {0});
+    }
+    for (const auto& [what, path] : cases) {
+        const std::uint64_t request = play(path);
         if (!waitFor([&] { return stopped(request); }, 5s)) {
-            pipe.release();  // or the effect thread waits in open() for ever
-            ADD_FAILURE() << c.what << ": not played within 5 s";
+            testfiles::NamedPipe::releaseAt(path);  // or the effect thread waits in open() for ever
+            ADD_FAILURE() << what << ": not played within 5 s";
             continue;
         }
         const EffectPlayback e = *recordOf(request);
-        EXPECT_EQ(e.played, default_) << c.what;
-        EXPECT_EQ(e.framesMixed, std::uint64_t(kDefaultFrames)) << c.what;
+        EXPECT_EQ(e.played, default_) << what;
+        EXPECT_EQ(e.framesMixed, std::uint64_t(kDefaultFrames)) << what;
     }
 }
 

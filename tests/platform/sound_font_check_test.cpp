@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
              FontVerdict::Damaged},
         Case{"bag_past_its_generators", font([](Parts& p) { soundfonts::set16(p.pbag, 4, 9); }), FontVerdict::Damaged},
         Case{"a_table_missing", font([](Parts& p) { p.pgen.clear(); }), FontVerdict::Damaged}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The check must never refuse a font a user has: those Debian installs here.
 TEST(SoundFontCheck, PassesTheInstalledFonts)

@@ -157,6 +157,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"named_pipe", {Kind::Pipe}, -1, 0, "cannot be read"},
         Case{"missing_then_cut_then_folder", {Kind::Missing, Kind::Cut, Kind::Folder}, -1, 1, "is damaged"},
         Case{"none_there", {Kind::Missing, Kind::Missing}, -1, -1, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

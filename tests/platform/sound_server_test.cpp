@@ -8,6 +8,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/audio/testing/AudioTesting.h"
 
+#include "support/BoundedWait.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -64,16 +65,8 @@ protected:
         pclose(p);
         return any;
     }
-    // The output and the server work in real time: a bounded wait.
-    static bool waitFor(const std::function<bool()>& done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return true;
-    }
+    // The output and the server work in real time: a bounded wait, long enough for a reconnection.
+    static bool waitFor(const std::function<bool()>& done) { return ::waitFor(done, std::chrono::seconds(15)); }
     // Asks for an effect and waits for its first sample at the output.
     bool effectSounds()
     {

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"text", Bytes{'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'}},
                       Refused{"riff_of_another_kind", wavefile::riff({})},
                       Refused{"riff_avi", Bytes{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Every field out of what we play, one at a time; the rest a good wave file.
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     wavefile::chunk(chunks, "data", Bytes(100, 0));
                     return wavefile::riff(chunks);
                 }()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The rebuilt file: "RIFF", "WAVE", the format chunk as it was and the data kept.
 struct Rebuilt {
@@ -158,7 +158,7 @@ Rebuilt partsOf(const Bytes& b)
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
     EXPECT_EQ(std::string(b.begin() + 8, b.begin() + 16), "WAVEfmt ");
     const auto le32 = [&](std::size_t at) {
-        return std::uint32_t(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | std::uint32_t(b[at + 3]) << 24);
+        return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
     };
     EXPECT_EQ(le32(4) + 8, b.size());
     const std::uint32_t fmtSize = le32(16);
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
              512, 2 * 500},
         Kept{"extensible_pcm", Wave{.encoding = kExtensible, .channels = 2, .extension = extensibleOf(kPcm, 16)}, 1000, 250},
         Kept{"extensible_float", Wave{.encoding = kExtensible, .bits = 32, .extension = extensibleOf(kFloat, 32)}, 1000, 250}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // 384 kHz, 8 channels of A-law: 6 MB a second once decoded, so 64 MB come before half a minute.
 TEST(WaveLimitOther, DecodedSizeIsHeldToItsLimitBeforeTheSeconds)

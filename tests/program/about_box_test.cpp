@@ -1,4 +1,5 @@
 // The About box: its layout, the update link and its colour, and how it closes.
+#include "catalogue/Version.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/UpdatePage.h"
 #include "support/FakeOpener.h"
@@ -89,7 +90,7 @@ TEST_F(AboutBox, LabelsSitWhereTheyShouldInTheirFontsAndColours)
     Form3->Hide();
 
     EXPECT_EQ(Form3->Label2->Caption(), "Talvero");
-    EXPECT_EQ(Form3->Label3->Caption(), "Versão 3.01");
+    EXPECT_EQ(Form3->Label3->Caption(), "Versão " TALVERO_VERSION);
     EXPECT_EQ(Form3->Label6->Caption(), "Atualizar o Talvero na Ondravel");
     EXPECT_EQ(Form3->Label6->Cursor(), TCursor::crHandPoint);
     EXPECT_EQ(Form3->Label13->Caption(), "Contato:");

@@ -1,5 +1,6 @@
 // What a screen reader finds through the desktop's accessibility interface: names, roles, the press
 // action, and nothing of the decoration.
+#include "catalogue/Version.h"
 #include "support/FakeOpener.h"
 #include "support/PanelFixture.h"
 
@@ -147,20 +148,6 @@ TEST_F(Accessibility, RatingLampsReadTheirHintAndColourInWords)
     EXPECT_EQ(reader(*f.Shape1)->role(), QAccessible::Graphic);
 }
 
-TEST(ColourWords, EveryStandardColourHasAPortugueseWordOfItsOwn)
-{
-    const TColor standard[] = {clBlack, clMaroon, clGreen, clOlive, clNavy, clPurple, clTeal, clGray,
-                               clSilver, clRed, clLime, clYellow, clBlue, clFuchsia, clAqua, clWhite};
-    std::set<std::string> words;
-    for (TColor c : standard) {
-        const std::string w = colorWord(c);
-        EXPECT_FALSE(w.empty()) << colorName(c);
-        EXPECT_TRUE(words.insert(w).second) << colorName(c) << " shares the word " << w;
-    }
-    EXPECT_STREQ(colorWord(clLime), "verde");
-    EXPECT_STREQ(colorWord(0x123456), "") << "a colour outside the table";
-}
-
 // The lights, the pad's dead arms, the lamps' letters and the never-shown copy of the label are not
 // read; nor is any control read by its identifier.
 TEST_F(Accessibility, DecorationAndTheHiddenCopyAreNotAnnounced)
@@ -267,7 +254,7 @@ TEST_F(Accessibility, WindowsAreNamedByTheirCaptions)
         QAccessible::Role role;
     };
     const Row rows[] = {
-        {Form1, "Splash", window}, {Form2, "Talvero Versão 3.01", window}, {Form3, "Sobre Talvero...", dialog},
+        {Form1, "Splash", window}, {Form2, "Talvero Versão " TALVERO_VERSION, window}, {Form3, "Sobre Talvero...", dialog},
         {Form4, "Procurar", dialog}, {Form6, "Rezo-Ziviro", dialog}, {Form7, "Som", dialog},
     };
     for (const Row& r : rows) {

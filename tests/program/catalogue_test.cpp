@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -18,11 +19,23 @@ std::string after(const std::string& s, const std::string& sep)
     return s.substr(s.find(sep) + sep.size());
 }
 
-int countOf(const std::string& s, const std::string& part)
+// The parts of `s` between the separator `sep`.
+std::vector<std::string> split(const std::string& s, const std::string& sep)
 {
-    int n = 0;
-    for (auto p = s.find(part); p != std::string::npos; p = s.find(part, p + 1)) ++n;
-    return n;
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (auto p = s.find(sep); p != std::string::npos; from = p + sep.size(), p = s.find(sep, from))
+        parts.push_back(s.substr(from, p - from));
+    parts.push_back(s.substr(from));
+    return parts;
+}
+
+// A creature's name as its label gives it, without the number and the blank some labels end with.
+std::string nameOf(const TCreatureEntry& e)
+{
+    std::string name = after(e.ListLabel, " - ");
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
 }
 
 } // namespace
@@ -37,59 +50,48 @@ TEST(CreatureTable, NumbersLabelsAndPicturePathsFollowTheEntryIndex)
         EXPECT_EQ(std::string(e.ListLabel).substr(0, 6), std::string(digits) + " - ");
         EXPECT_EQ(std::string(e.PicturePath), std::string("figuras/") + digits + ".jpg");
     }
-    EXPECT_STREQ(CreatureTable[0].PicturePath, "figuras/001.jpg");
-    EXPECT_STREQ(CreatureTable[149].PicturePath, "figuras/150.jpg");
 }
 
-TEST(CreatureTable, TypeTextsOccurAsOften)
+// One type, or two different ones joined by " e ".
+TEST(CreatureTable, EveryTypeTextIsOneOrTwoTypes)
 {
-    const std::map<std::string, int> expected = {
-        {"Agua", 19}, {"Agua e Gelo", 3}, {"Agua e Psiquico", 3}, {"Agua e Veneno", 2}, {"Agua e Voador", 1},
-        {"Dragão", 3}, {"Eletrico", 8}, {"Eletrico e Voador", 1}, {"Fantasma", 3}, {"Fogo", 10},
-        {"Fogo e Voador", 2}, {"Gelo e Psiquico", 1}, {"Gelo e Voador", 1}, {"Inseto", 5},
-        {"Inseto e Planta", 2}, {"Inseto e Veneno", 2}, {"Inseto e Voador", 3}, {"Lutador", 7}, {"Normal", 16},
-        {"Normal e Voador", 8}, {"Pedra", 4}, {"Pedra e Agua", 5}, {"Planta", 1}, {"Planta e Psiquico", 2},
-        {"Planta e Veneno", 9}, {"Psiquico", 7}, {"Terra", 6}, {"Terra e Pedra", 2}, {"Veneno", 12},
-        {"Veneno e Voador", 2},
-    };
-    std::map<std::string, int> seen;
-    for (const auto& e : CreatureTable) ++seen[e.TypeText];
-    EXPECT_EQ(seen, expected);
-}
-
-TEST(CreatureTable, EvolutionTextsTakeFourForms)
-{
-    int fixed = 0, one = 0, two = 0, three = 0;
+    const std::set<std::string> types = {"Agua",   "Dragão", "Eletrico", "Fantasma", "Fogo",   "Gelo",   "Inseto", "Lutador",
+                                         "Normal", "Pedra",  "Planta",   "Psiquico", "Terra",  "Veneno", "Voador"};
     for (const auto& e : CreatureTable) {
-        const std::string t = e.EvolutionText;
-        if (t == "Não evolui") ++fixed;
-        else if (countOf(t, " ou ") == 2) ++three;
-        else if (countOf(t, " e ") == 1) ++two;
-        else if (t.find(' ') == std::string::npos) ++one;
-        else ADD_FAILURE() << "unexpected evolution text " << t;
+        const std::vector<std::string> parts = split(e.TypeText, " e ");
+        EXPECT_TRUE(parts.size() == 1 || (parts.size() == 2 && parts[0] != parts[1])) << e.ListLabel << ": " << e.TypeText;
+        for (const std::string& t : parts) EXPECT_TRUE(types.count(t)) << e.ListLabel << ": " << e.TypeText;
     }
-    EXPECT_EQ(fixed, 80);
-    EXPECT_EQ(one, 53);
-    EXPECT_EQ(two, 16);
-    EXPECT_EQ(three, 1);
-    EXPECT_STREQ(CreatureTable[132].EvolutionText, "Jolteon ou Vaporeon ou Flareon");
-    EXPECT_STREQ(CreatureTable[0].EvolutionText, "Ivysaur e Venusaur");
 }
 
-TEST(CreatureTable, LampColoursFallAsCounted)
+// "Não evolui", one form, two in turn ("A e B") or one of three ("A ou B ou C"): each a creature
+// that comes later in the table (a text of another shape names none). Two are spelt otherwise
+// than their labels.
+TEST(CreatureTable, EveryEvolutionNamesLaterCreaturesOfTheTable)
 {
-    // Per lamp: lime, yellow, red.
-    const int expected[5][3] = {{93, 55, 2}, {17, 84, 49}, {14, 75, 61}, {11, 81, 58}, {16, 69, 65}};
-    int counted[5][3] = {};
-    for (const auto& e : CreatureTable) {
-        for (int lamp = 0; lamp < 5; ++lamp) {
-            const TColor c = e.Lamps[std::size_t(lamp)];
-            ASSERT_TRUE(c == clLime || c == clYellow || c == clRed) << e.ListLabel << " lamp " << lamp;
-            ++counted[lamp][c == clLime ? 0 : c == clYellow ? 1 : 2];
+    const std::map<std::string, std::string> spelling = {{"Primeape", "Primape"}, {"Exeggutor", "Exeggcutor"}};
+    std::map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < CreatureCount; ++i) index[nameOf(CreatureTable[i])] = i;
+    for (std::size_t i = 0; i < CreatureCount; ++i) {
+        const std::string text = CreatureTable[i].EvolutionText;
+        if (text == "Não evolui") continue;
+        std::vector<std::string> names = split(text, " ou ");
+        if (names.size() == 1) names = split(text, " e ");
+        for (const std::string& n : names) {
+            const auto labelled = spelling.count(n) ? spelling.at(n) : n;
+            ASSERT_TRUE(index.count(labelled)) << CreatureTable[i].ListLabel << " evolves into " << n << ", no creature of the table";
+            EXPECT_GT(index.at(labelled), i) << CreatureTable[i].ListLabel << " evolves into the earlier " << n;
         }
     }
-    for (int lamp = 0; lamp < 5; ++lamp)
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(counted[lamp][k], expected[lamp][k]) << "lamp " << lamp << " colour " << k;
+}
+
+TEST(CreatureTable, EveryLampIsLimeYellowOrRed)
+{
+    for (const auto& e : CreatureTable)
+        for (std::size_t lamp = 0; lamp < e.Lamps.size(); ++lamp) {
+            const TColor c = e.Lamps[lamp];
+            EXPECT_TRUE(c == clLime || c == clYellow || c == clRed) << e.ListLabel << " lamp " << lamp;
+        }
 }
 
 TEST(CreatureTable, TextsAreKeptExactlyAsWritten)

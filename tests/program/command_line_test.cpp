@@ -1,6 +1,6 @@
 // What the program answers on its command line instead of starting.
 #include "app/CommandLine.h"
-#include "app/Version.h"
+#include "catalogue/Version.h"
 
 #include <gtest/gtest.h>
 

@@ -97,7 +97,7 @@ TEST_P(PanelOpening, EffectFirstThenAquaWhileItsDialogIsOpenAndBlueOnceClosed)
 }
 
 INSTANTIATE_TEST_SUITE_P(Squares, PanelOpening, ::testing::ValuesIn(openings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Panel, ColourToggleTurnsAnyOtherColourBlue)
 {

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "catalogue/Version.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
@@ -22,7 +23,7 @@ TEST_F(StartUp, WindowsAreCreatedHiddenWithTheirCaptionsAndSizes)
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(Application->MainForm(), Form1);
     const std::pair<TForm*, const char*> windows[] = {
-        {Form1, "Splash"},           {Form2, "Talvero Versão 3.01"}, {Form3, "Sobre Talvero..."},
+        {Form1, "Splash"},           {Form2, "Talvero Versão " TALVERO_VERSION}, {Form3, "Sobre Talvero..."},
         {Form4, "Procurar"},         {Form6, "Rezo-Ziviro"},         {Form7, "Som"},
     };
     for (const auto& [form, caption] : windows) {
@@ -90,7 +91,7 @@ TEST_F(DeviceStates, FirstShownClosedAt226x68)
     EXPECT_EQ(Form2->Image2->Picture().Width(), 200);
     EXPECT_EQ(Form2->Image2->Width(), 201);
     EXPECT_EQ(Form2->Image2->Top(), 1);
-    EXPECT_EQ(Form2->Shape11->brushColor(), clNavy);
+    EXPECT_EQ(Form2->Shape11->brushColor(), LensLight.Dim);
     for (TControl* c : std::initializer_list<TControl*>{Form2->Label1, Form2->Image1, Form2->Shape10, Form2->Shape12,
                                                         Form2->Shape18, Form2->SpeedButton1, Form2->SpeedButton2,
                                                         Form2->SpeedButton3, Form2->SpeedButton4})
@@ -127,9 +128,9 @@ TEST_F(DeviceStates, ASecondDoubleClickWithin200msChangesNothing)
     doubleClick(*Form2->Image2);
     EXPECT_EQ(Form2->Width(), 389);
     advance(49);
-    EXPECT_EQ(Form2->Shape11->brushColor(), clNavy);
+    EXPECT_EQ(Form2->Shape11->brushColor(), LensLight.Dim);
     advance(1);
-    EXPECT_EQ(Form2->Shape11->brushColor(), clAqua) << "the first interval kept running";
+    EXPECT_EQ(Form2->Shape11->brushColor(), LensLight.Lit) << "the first interval kept running";
     EXPECT_TRUE(Form2->DeviceOpen);
 }
 

@@ -182,7 +182,7 @@ TEST_P(EntryDisplayFailures, OneReportAndTheDeviceKeepsThePreviousEntry)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, EntryDisplayFailures, ::testing::ValuesIn(damages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A picture that is no file (a pipe nobody writes, a folder) or a sparse file of 4 GB (the start
 // marker, a hole, a real picture at its end): the pipe held the device for ever and the sparse
@@ -192,18 +192,12 @@ TEST_F(EntryDisplay, PictureFilesThatAreNoFilesAreReportedAtOnce)
     using namespace std::chrono_literals;
     const std::string good = jpegOf(25);
     const std::string path = "figuras/025.jpg";
-    const std::vector<std::pair<const char*, std::function<void()>>> places = {
-        {"a named pipe", [&] { testfiles::NamedPipe{path}; }},
-        {"a folder", [&] { std::filesystem::create_directory(path); }},
-        {"a sparse file of 4 GB", [&] {
-             testfiles::writeSparse(path, {0xFF, 0xD8}, 4ull << 30, std::vector<unsigned char>(good.begin() + 2, good.end()));
-         }},
-    };
     openDevice();
-    for (const auto& [what, place] : places) {
+    for (const testfiles::NotAFile& n : testfiles::NotFiles) {
+        const char* what = n.what;
         chooseEntry(6);
         removeFile(path);
-        place();
+        n.place(path, {0xFF, 0xD8}, std::vector<unsigned char>(good.begin() + 2, good.end()));
         errors.clear();
         {
             testfiles::ReleaseIfStuck guard(5s, [&] { testfiles::NamedPipe::releaseAt(path); });
@@ -314,5 +308,5 @@ TEST_F(EntryDisplay, TheDeviceGoesOnUnderTheErrorReport)
     Form2->Timer8->setEnabled(true);
     advance(16);
     EXPECT_EQ(errors, std::vector<std::string>{"Cannot open file figuras/003.jpg."});
-    EXPECT_EQ(lensUnderTheBox, (std::vector<TColor>{clAqua, clAqua, clAqua, clNavy, clNavy}));
+    EXPECT_EQ(lensUnderTheBox, (std::vector<TColor>{LensLight.Lit, LensLight.Lit, LensLight.Lit, LensLight.Dim, LensLight.Dim}));
 }

@@ -1,9 +1,9 @@
 // The icon gallery: its grid, tooltips and note, and clicking an icon into save/.
+#include "catalogue/GalleryTable.h"
 #include "dialogs/Unit6.h"
 #include "support/PanelFixture.h"
 #include "support/TestFiles.h"
 #include "support/UserInput.h"
-#include "tools/GalleryIcons.h"
 #include "viewer/Unit2.h"
 
 #include <QAccessible>
@@ -22,7 +22,7 @@ using testfiles::readFile;
 
 std::string storedIcon(int number)
 {
-    return readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / testfiles::galleryIconResource(number));
+    return readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / GalleryIconFile(number));
 }
 
 TImage& image(int number) { return *Form6->Image[std::size_t(number - 1)]; }
@@ -57,7 +57,7 @@ TEST_F(Gallery, ImagesLieOnTheGridWithTheirIconsHandCursorAndTooltips)
         EXPECT_LT(drawn.back().bottom(), note.box.top()) << "above the note";
         EXPECT_EQ(i.Cursor(), TCursor::crHandPoint);
         // The tooltip names the creature the generator drew.
-        EXPECT_EQ(i.tooltipText(), artgen::GalleryIcons[std::size_t(n - 1)].creature);
+        EXPECT_EQ(i.tooltipText(), GalleryIconTable[std::size_t(n - 1)].Creature);
     }
     Form6->Hide();
     constexpr int kPerRow = 12;
@@ -115,7 +115,7 @@ TEST_F(Gallery, ClickingEachImageWritesItsStoredIconUnderItsOwnNumber)
     for (int n = 1; n <= GalleryIconCount; ++n) {
         const std::string written = readFile(IconFilePath(n));
         EXPECT_EQ(written, storedIcon(n)) << IconFilePath(n);
-        EXPECT_EQ(written.size(), artgen::GalleryIcons[std::size_t(n - 1)].twoImages ? 2998u : 2238u) << n;
+        EXPECT_EQ(written.size(), GalleryIconTable[std::size_t(n - 1)].TwoImages ? 2998u : 2238u) << n;
     }
     EXPECT_EQ(IconFilePath(54), "save/054.ico");
     EXPECT_TRUE(effects.empty()) << "saving is silent";

@@ -1,5 +1,6 @@
 // The device and its dialogs from the keyboard alone: Tab and Shift+Tab in reading order, Enter and
 // Space as the mouse, the gallery's arrows, the dotted focus mark.
+#include "catalogue/GalleryTable.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
@@ -8,7 +9,6 @@
 #include "support/PanelFixture.h"
 #include "support/TestFiles.h"
 #include "support/UserInput.h"
-#include "tools/GalleryIcons.h"
 #include "viewer/Unit2.h"
 
 #include <QApplication>
@@ -390,7 +390,7 @@ TEST_F(Keyboard, TheGallerysArrowsChooseAnIconAndEnterOrSpaceSavesIt)
     }
     pressKey(*Form6, UserKey::Enter);
     EXPECT_EQ(testfiles::readFile("save/062.ico"),
-              testfiles::readFile(std::filesystem::path(TALVERO_SOURCE_DIR) / "resources" / testfiles::galleryIconResource(62)));
+              testfiles::readFile(std::filesystem::path(TALVERO_SOURCE_DIR) / "resources" / GalleryIconFile(62)));
     pressKey(*Form6, UserKey::Right);
     pressKey(*Form6, UserKey::Space);
     EXPECT_TRUE(std::filesystem::exists("save/063.ico"));

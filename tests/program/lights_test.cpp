@@ -12,12 +12,11 @@ protected:
     // Which of lens, red, yellow, green are bright: "LRYG" with '.' for dim.
     std::string bright() const
     {
-        std::string s;
-        s += Form2->Shape11->brushColor() == clAqua ? 'L' : Form2->Shape11->brushColor() == clNavy ? '.' : '?';
-        s += Form2->Shape7->brushColor() == clRed ? 'R' : Form2->Shape7->brushColor() == clMaroon ? '.' : '?';
-        s += Form2->Shape8->brushColor() == clYellow ? 'Y' : Form2->Shape8->brushColor() == clOlive ? '.' : '?';
-        s += Form2->Shape9->brushColor() == clLime ? 'G' : Form2->Shape9->brushColor() == clGreen ? '.' : '?';
-        return s;
+        const auto state = [](const TShape* light, TLightColors colors, char lit) {
+            return light->brushColor() == colors.Lit ? lit : light->brushColor() == colors.Dim ? '.' : '?';
+        };
+        return {state(Form2->Shape11, LensLight, 'L'), state(Form2->Shape7, RedLight, 'R'),
+                state(Form2->Shape8, YellowLight, 'Y'), state(Form2->Shape9, GreenLight, 'G')};
     }
     int enabledChainTimers() const
     {
@@ -76,18 +75,18 @@ TEST_F(Lights, TheEntryLampBlinksFromTheFirstChoiceOnAlsoWhileClosed)
 {
     openDevice();
     advance(5000);
-    EXPECT_EQ(Form2->Shape10->brushColor(), clMaroon) << "not started before a choice";
+    EXPECT_EQ(Form2->Shape10->brushColor(), EntryLamp.Dim) << "not started before a choice";
     chooseEntry(4);
     advance(999);
-    EXPECT_EQ(Form2->Shape10->brushColor(), clMaroon);
+    EXPECT_EQ(Form2->Shape10->brushColor(), EntryLamp.Dim);
     advance(1);
-    EXPECT_EQ(Form2->Shape10->brushColor(), clRed);
+    EXPECT_EQ(Form2->Shape10->brushColor(), EntryLamp.Lit);
     doubleClick(*Form2->Image2);
     advance(1000);
-    EXPECT_EQ(Form2->Shape10->brushColor(), clMaroon) << "it goes on while the device is closed";
+    EXPECT_EQ(Form2->Shape10->brushColor(), EntryLamp.Dim) << "it goes on while the device is closed";
     chooseEntry(5);  // choosing again keeps its running interval
     advance(1000);
-    EXPECT_EQ(Form2->Shape10->brushColor(), clRed);
+    EXPECT_EQ(Form2->Shape10->brushColor(), EntryLamp.Lit);
 }
 
 TEST_F(Lights, AColourOtherThanTheDimOneTurnsDimAtTheNextToggle)
@@ -95,8 +94,8 @@ TEST_F(Lights, AColourOtherThanTheDimOneTurnsDimAtTheNextToggle)
     openDevice();
     Form2->Shape10->setBrushColor(clPurple);
     Form2->Timer6Timer(Form2->Timer6);
-    EXPECT_EQ(Form2->Shape10->brushColor(), clMaroon);
+    EXPECT_EQ(Form2->Shape10->brushColor(), EntryLamp.Dim);
     Form2->Shape7->setBrushColor(clWhite);
     Form2->Timer2Timer(Form2->Timer2);
-    EXPECT_EQ(Form2->Shape7->brushColor(), clMaroon);
+    EXPECT_EQ(Form2->Shape7->brushColor(), RedLight.Dim);
 }

@@ -192,33 +192,3 @@ TEST_F(MusicLoudness, AnEffectOverATuneIsNotClipped)
         }
     }
 }
-
-// Where music and effect together stay under the ceiling, the effect reaches the output unchanged.
-TEST(MixLimiter, LeavesAQuietSumAloneAndBendsALoudOneUnderTheCeiling)
-{
-    constexpr int kFrames = 2048;
-    std::vector<std::int16_t> music(2 * kFrames), effect(2 * kFrames);
-    for (int f = 0; f < kFrames; ++f) {
-        const double wave = std::sin(2 * 3.14159265358979 * 440 * f / kRate);
-        music[2 * f] = music[2 * f + 1] = std::int16_t(8000 * wave);
-        effect[2 * f] = effect[2 * f + 1] = std::int16_t(20000 * wave);
-    }
-    MixLimiter quiet;
-    std::vector<std::int16_t> untouched = effect;
-    quiet.limitUnder(8000, untouched.data(), kFrames, 2);
-    EXPECT_EQ(untouched, effect);
-
-    for (std::int16_t& v : music) v = std::int16_t(v * 2);  // now 36000 at the crest
-    MixLimiter loud;
-    std::vector<std::int16_t> bent = effect;
-    for (int f = 0; f < kFrames; f += 512) loud.limitUnder(16000, bent.data() + 2 * f, 512, 2);
-    int peak = 0, step = 0;
-    for (std::size_t i = 0; i < bent.size(); ++i) {
-        peak = std::max(peak, std::abs(music[i] + bent[i]));
-        if (i >= 2) step = std::max(step, std::abs((music[i] + bent[i]) - (music[i - 2] + bent[i - 2])));
-    }
-    EXPECT_LE(peak, MixLimiter::kCeiling);
-    EXPECT_GT(peak, MixLimiter::kCeiling * 9 / 10);
-    // No jump: the wave keeps its shape, turned down (a 440 Hz crest of 36000 moves under 2300 a frame).
-    EXPECT_LT(step, 2300);
-}

@@ -181,7 +181,7 @@ TEST_P(MusicLoop, TheWatcherStartsTheTrackAgainWithinOnePeriodOfItsEnd)
 INSTANTIATE_TEST_SUITE_P(Tracks, MusicLoop,
                          ::testing::Values(Loop{"music1_loops_at_764", 1}, Loop{"music2_loops_at_1977", 2},
                                            Loop{"music3_loops_at_336", 3}, Loop{"music4_loops_at_1056", 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MusicTest, TheWatcherSleepsUntilATrackOpensThenTicksOnItsOwnGrid)
 {
@@ -215,7 +215,7 @@ TEST_F(MusicTest, TheWatcherSleepsUntilATrackOpensThenTicksOnItsOwnGrid)
     for (std::size_t i = 1; i < ticks.size(); ++i) {
         EXPECT_EQ(std::fmod(ticks[i], kWatcherPeriodMs), 0) << ticks[i];
         EXPECT_GT(ticks[i], openedAt);
-        EXPECT_LE(ticks[i], openedAt + i * kWatcherPeriodMs);
+        EXPECT_LE(ticks[i], openedAt + double(i) * kWatcherPeriodMs);
     }
     // It keeps watching the track while it loops.
     playToEnd();
@@ -256,7 +256,7 @@ TEST_P(TuneWithinABuffer, TheWatcherRestartsItOnceAPeriodAndEachBufferKeepsToIts
 
 INSTANTIATE_TEST_SUITE_P(Tunes, TuneWithinABuffer,
                          ::testing::Values(ShortTune{"a_hundred_note_ons", 100}, ShortTune{"500k_note_ons", 500000}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MusicTest, AChoiceThenCancelledKeepsThePlayingTrackLooping)
 {
@@ -385,10 +385,10 @@ TEST_P(MusicOffFreesTheSynth, AndTheNextTuneLoadsItAgain)
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MusicOffFreesTheSynth,
-    ::testing::Values(MusicOff{"stop_square", [](MusicOffFreesTheSynth& t) { t.click(*Form2->Shape20); }},
-                      MusicOff{"device_close", [](MusicOffFreesTheSynth& t) { t.doubleClick(*Form2->Image2); }},
-                      MusicOff{"track_closed", [](MusicOffFreesTheSynth& t) { t.player().Close(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(MusicOff{"stop_square", [](MusicOffFreesTheSynth& fixture) { fixture.click(*Form2->Shape20); }},
+                      MusicOff{"device_close", [](MusicOffFreesTheSynth& fixture) { fixture.doubleClick(*Form2->Image2); }},
+                      MusicOff{"track_closed", [](MusicOffFreesTheSynth& fixture) { fixture.player().Close(); }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MusicTest, TheDialogLoadsTheSoundFontAsItOpensAndOpenFindsItReady)
 {
@@ -506,22 +506,23 @@ TEST_P(MusicFailure, IsReportedOnceAndChangesNothingElse)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MusicFailure,
     ::testing::Values(
-        Failure{"missing_track_file", [](MusicFailure& t) { t.removeTrack3(); }, "Cannot open file sons/music3.mid", true},
-        Failure{"empty_file", [](MusicFailure& t) { t.writeTrack3(""); }, "sons/music3.mid is not a MIDI file", true},
-        Failure{"not_a_midi_file", [](MusicFailure& t) { t.copyFixtureToTrack3("damaged_not_midi.mid"); },
+        Failure{"missing_track_file", [](MusicFailure& fixture) { fixture.removeTrack3(); }, "Cannot open file sons/music3.mid", true},
+        Failure{"empty_file", [](MusicFailure& fixture) { fixture.writeTrack3(""); }, "sons/music3.mid is not a MIDI file", true},
+        Failure{"not_a_midi_file", [](MusicFailure& fixture) { fixture.copyFixtureToTrack3("damaged_not_midi.mid"); },
                 "sons/music3.mid is not a MIDI file", true},
-        Failure{"header_lies_about_its_length", [](MusicFailure& t) { t.copyFixtureToTrack3("damaged_track_length_lies.mid"); },
+        Failure{"header_lies_about_its_length", [](MusicFailure& fixture) { fixture.copyFixtureToTrack3("damaged_track_length_lies.mid"); },
                 "sons/music3.mid is a damaged MIDI file", true},
-        Failure{"cut_in_half", [](MusicFailure& t) { t.copyFixtureToTrack3("damaged_cut_in_half.mid"); },
+        Failure{"cut_in_half", [](MusicFailure& fixture) { fixture.copyFixtureToTrack3("damaged_cut_in_half.mid"); },
                 "sons/music3.mid is a damaged MIDI file", true},
-        Failure{"no_sound_font", [](MusicFailure& t) { setSoundFontCandidates({t.scratchFile("none.sf2")}); },
+        Failure{"no_sound_font", [](MusicFailure& fixture) { setSoundFontCandidates({fixture.scratchFile("none.sf2")}); },
                 "No General MIDI sound font", false},
         Failure{"damaged_sound_font",
-                [](MusicFailure& t) {
+                [](MusicFailure& fixture) {
                     soundfonts::Bytes cut = soundfonts::toneFont();
                     cut.resize(cut.size() / 2);
-                    std::ofstream(t.scratchFile("cut.sf2"), std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), std::streamsize(cut.size()));
-                    setSoundFontCandidates({t.scratchFile("cut.sf2")});
+                    std::ofstream(fixture.scratchFile("cut.sf2"), std::ios::binary)
+                        .write(reinterpret_cast<const char*>(cut.data()), std::streamsize(cut.size()));
+                    setSoundFontCandidates({fixture.scratchFile("cut.sf2")});
                 },
                 "cut.sf2 is damaged", false},
         Failure{"no_audio_device",
@@ -530,6 +531,6 @@ INSTANTIATE_TEST_SUITE_P(
                     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
                 },
                 "No audio device", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_P(Navigation, EachSituation)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, Navigation, ::testing::ValuesIn(situations),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using NavigationSteps = ProgramTest;
 

@@ -1,8 +1,6 @@
 // The program's end: within its grace of being asked, whatever its threads are doing. The real
 // binary is started on Qt's offscreen platform and SDL's silent driver, and ended as a session
 // ends it.
-#include "platform/services/ExitDeadline.h"
-
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -25,24 +23,6 @@ namespace {
 
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-
-TEST(ExitDeadlineDeathTest, AStuckProcessEndsWithItsStatusOnceTheGraceIsOver)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            const platform::ExitDeadline deadline(50ms, 3);
-            for (;;)
-                pause(); // as a thread that waits for ever
-        },
-        ::testing::ExitedWithCode(3), "");
-}
-
-TEST(ExitDeadline, DisarmedAtItsEnd)
-{
-    { const platform::ExitDeadline deadline(1ms, 3); }
-    SUCCEED() << "still running";
-}
 
 // A running copy of the program in a working folder of its own; killed if still there at the end.
 class Program {

@@ -110,7 +110,7 @@ TEST_P(SearchDialog, ShowsTheMatchingEntryOrTheSameOneAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SearchDialog, ::testing::ValuesIn(searches),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using SearchDialogClosing = PanelTest;
 

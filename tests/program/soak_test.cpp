@@ -17,9 +17,8 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 
-#include <unistd.h>
+#include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer runtime's own count; declared here as not every compiler ships its header.
@@ -31,17 +30,16 @@ using namespace platform;
 
 namespace {
 
-// Memory in use. The address sanitizer keeps freed blocks in quarantine, so resident memory says
-// little there; its own count of live allocations does.
-long residentKb()
+// The heap in use, in bytes: what is allocated and not freed, in every thread's arena. Resident
+// memory would hide a small leak in pages the allocator already holds. The address sanitizer has
+// an allocator of its own, and its own count.
+long long heapInUse()
 {
 #ifdef TALVERO_ASAN
-    return long(__sanitizer_get_current_allocated_bytes() / 1024);
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    return static_cast<long long>(mallinfo2().uordblks);
 #endif
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 std::size_t openFiles()
@@ -52,12 +50,12 @@ std::size_t openFiles()
 }
 
 struct Snapshot {
-    long rssKb;
+    long long heapBytes;
     std::size_t files;
     std::size_t timers;
 };
 
-Snapshot snapshot() { return {residentKb(), openFiles(), enabledTimerCount()}; }
+Snapshot snapshot() { return {heapInUse(), openFiles(), enabledTimerCount()}; }
 
 } // namespace
 
@@ -98,7 +96,10 @@ protected:
         const int rate = audioOutputFormat().sampleRate ? audioOutputFormat().sampleRate : 44100;
         const long seconds = long(hours * 3600);
         for (long i = 0; i < seconds; ++i) {
-            if (i % stepSeconds == 0) step();
+            if (i % stepSeconds == 0) {
+                step();
+                effects.clear();  // the fixture's record of them, which would grow by itself
+            }
             skipMusic(rate);
             advance(1000);
         }
@@ -117,12 +118,13 @@ TEST_F(Soak, ADayOfUseLeavesMemoryFilesAndTimersFlat)
     const std::uint64_t effectsBefore = effectRequests();
     run(23, stepSeconds);
     const Snapshot end = snapshot();
+    constexpr long long steps = 23 * 3600 / stepSeconds;
 
     EXPECT_TRUE(Form2->DeviceOpen);
     EXPECT_TRUE(Form2->Timer1->Enabled() || Form2->Timer2->Enabled() || Form2->Timer3->Enabled() ||
                 Form2->Timer4->Enabled());
     EXPECT_TRUE(Form2->Timer6->Enabled());
-    EXPECT_EQ(effectRequests() - effectsBefore, std::uint64_t(23 * 3600 / stepSeconds));
+    EXPECT_EQ(effectRequests() - effectsBefore, std::uint64_t(steps));
     // Still looping: the track is open, under way, and the lamp says so.
     EXPECT_TRUE(Form2->MediaPlayer1->isOpen());
     EXPECT_EQ(Form2->Shape12->brushColor(), clLime);
@@ -134,6 +136,7 @@ TEST_F(Soak, ADayOfUseLeavesMemoryFilesAndTimersFlat)
 
     EXPECT_EQ(end.files, warm.files);
     EXPECT_EQ(end.timers, warm.timers);
-    // A leak of one small allocation per step would show as tens of megabytes.
-    EXPECT_LT(end.rssKb - warm.rssKb, 2048) << "resident memory grew from " << warm.rssKb << " kB to " << end.rssKb << " kB";
+    // Under 16 bytes a step: a leak of one 64-byte block a step (1.3 MB over the day) is four times that.
+    EXPECT_LT(end.heapBytes - warm.heapBytes, steps * 16)
+        << "the heap in use grew from " << warm.heapBytes << " to " << end.heapBytes << " bytes";
 }

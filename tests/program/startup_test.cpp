@@ -2,6 +2,7 @@
 // windows built once it has been painted, in their order and long before the splash's timer.
 #include "app/Project1.h"
 #include "app/Unit1.h"
+#include "catalogue/Version.h"
 #include "platform/controls/Accessibility.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
@@ -161,7 +162,7 @@ TEST_P(HiddenWindows, AreBuiltInOrderBeforeTheSplashTicks)
         EXPECT_TRUE(created[i].splashTimerRunning);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_EQ(Form2->Caption(), "Talvero Versão 3.01");
+    EXPECT_EQ(Form2->Caption(), "Talvero Versão " TALVERO_VERSION);
     EXPECT_FALSE(Form2->Visible());
 
     // A later paint, or the wait running out after a paint, builds nothing again.
@@ -181,4 +182,4 @@ TEST_P(HiddenWindows, AreBuiltInOrderBeforeTheSplashTicks)
 INSTANTIATE_TEST_SUITE_P(StartUp, HiddenWindows,
                          ::testing::Values(BuildCase{"AfterTheSplashsFirstPaint", true, 300},
                                            BuildCase{"WhenNoPaintComes", false, double(kFirstPaintWaitMs)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });

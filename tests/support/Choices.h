@@ -14,7 +14,7 @@ public:
 
     std::uint8_t byte() { return pos_ < size_ ? data_[pos_++] : 0; }
     unsigned u16() { return unsigned(byte()) << 8 | byte(); }
-    std::uint32_t u32() { return std::uint32_t(u16()) << 16 | u16(); }
+    std::uint32_t u32() { return u16() << 16 | u16(); }
     // 0 .. n-1
     unsigned below(unsigned n) { return n ? byte() % n : 0; }
     bool flag() { return byte() & 1; }

@@ -169,7 +169,7 @@ inline Bytes fromRecipe(testfiles::Choices& in)
         const unsigned first = in.below(count);
         for (unsigned i = 0; i < n; ++i)
             s.components.push_back(std::uint8_t((first + i) % count));
-        s.ss = in.below(64);
+        s.ss = std::uint8_t(in.below(64));
         s.se = std::uint8_t(s.ss + in.below(64 - s.ss));
         const std::uint8_t approx = in.byte();
         s.ah = approx >> 4 & 0x0F;

@@ -30,7 +30,7 @@ inline std::vector<unsigned char> encodeJpeg(const std::vector<unsigned char>& p
         jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<unsigned char*>(&pixels[std::size_t(c.next_scanline) * width * components]);
+        JSAMPROW row = const_cast<unsigned char*>(&pixels[std::size_t(c.next_scanline) * std::size_t(width) * std::size_t(components)]);
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);

@@ -142,6 +142,26 @@ inline std::string writeSparse(const std::string& path, const std::vector<unsign
     return path;
 }
 
+// What may lie where a reader expects a file and must not be read as one: no file at all (a named
+// pipe that nobody writes, where open() waits for ever; a folder; a device without end, here a
+// link to /dev/zero), or a sparse file of 4 GB (`head`, a hole, `tail` at its end) that a reader
+// going through would pass over for seconds. Each test says what its reader makes of them; one
+// that may hang frees the pipe with NamedPipe::releaseAt(path) from a ReleaseIfStuck.
+struct NotAFile {
+    const char* what;
+    bool sparse;  // a regular file, only far longer than any the program reads
+    void (*place)(const std::string& path, const std::vector<unsigned char>& head, const std::vector<unsigned char>& tail);
+};
+
+inline const NotAFile NotFiles[] = {
+    {"a named pipe", false, [](const std::string& path, const auto&, const auto&) { NamedPipe{path}; }},
+    {"a folder", false, [](const std::string& path, const auto&, const auto&) { std::filesystem::create_directory(path); }},
+    {"a device without end", false,
+     [](const std::string& path, const auto&, const auto&) { std::filesystem::create_symlink("/dev/zero", path); }},
+    {"a sparse file of 4 GB", true,
+     [](const std::string& path, const auto& head, const auto& tail) { writeSparse(path, head, 4ull << 30, tail); }},
+};
+
 // The whole content of a file; empty when it cannot be read.
 inline std::string readFile(const std::filesystem::path& p)
 {
@@ -149,13 +169,6 @@ inline std::string readFile(const std::filesystem::path& p)
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// The built-in file of gallery icon N (1..84), as named among the program's resources.
-inline std::string galleryIconResource(int number)
-{
-    const std::string digits = std::to_string(number);
-    return "gallery/icon" + std::string(digits.size() < 2 ? "0" : "") + digits + ".ico";
 }
 
 inline constexpr int kToneRate = 44100;  // the output's own rate: the mixer keeps every frame

@@ -1,5 +1,5 @@
 #pragma once
-// Internal to the audio module: the sound font loader for samples loaded one by one.
+// Internal to the music's module: the sound font loader for samples loaded one by one.
 #include <fluidsynth.h>
 
 namespace platform::audio {

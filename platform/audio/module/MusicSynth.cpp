@@ -260,7 +260,7 @@ void pinPresets(Synth& synth, const std::shared_ptr<const MidiSong>& song)
     const auto& events = song->events;
     if (std::size_t(std::count_if(events.begin(), events.end(), selectsPreset)) > kMaxPresetEvents) {
         for (int i = 0, n = fluid_synth_sfcount(s); i < n; ++i) {
-            fluid_sfont_t* font = fluid_synth_get_sfont(s, i);
+            fluid_sfont_t* font = fluid_synth_get_sfont(s, static_cast<unsigned>(i));
             fluid_sfont_iteration_start(font);
             while (fluid_preset_t* p = fluid_sfont_iteration_next(font))
                 fluid_synth_pin_preset(s, fluid_sfont_get_id(font), fluid_preset_get_banknum(p), fluid_preset_get_num(p));

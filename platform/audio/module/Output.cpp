@@ -198,7 +198,7 @@ std::optional<Samples> resampleToOutputFormat(const SDL_AudioSpec& source, const
     const Uint32 frame = SDL_AUDIO_BITSIZE(source.format) / 8 * source.channels;
     const Uint32 frames = length / frame;
     const std::size_t capacity =
-        std::min<std::uint64_t>((std::uint64_t(frames) * kRate + source.freq - 1) / source.freq, kMaxEffectFrames) * kOutputFrameBytes;
+        std::min<std::uint64_t>((std::uint64_t(frames) * kRate + unsigned(source.freq) - 1) / unsigned(source.freq), kMaxEffectFrames) * kOutputFrameBytes;
     Samples out{std::make_unique_for_overwrite<Uint8[]>(capacity), 0};
     bool ok = true;
     const auto drain = [&] {
@@ -420,7 +420,7 @@ bool openOutput(AudioOutputFormat* out)
     int channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    *out = AudioOutputFormat{rate, channels, int(SDL_AUDIO_BITSIZE(format)), kBufferFrames};
+    *out = AudioOutputFormat{rate, channels, SDL_AUDIO_BITSIZE(format), kBufferFrames};
     opened = true;
     effectsOpen = true;
     return true;

@@ -170,7 +170,7 @@ TEST_P(ScaledText, IsSetAsAtOneHundredPercentOnlyLarger)
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewer, ScaledText, ::testing::ValuesIn(TextControls),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScaledScreen, TheWindowKeepsItsGeometryScaled)
 {

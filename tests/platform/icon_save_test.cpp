@@ -1,4 +1,5 @@
 // Writing an icon into save/: the stored ICO bytes, whole or not at all.
+#include "catalogue/GalleryTable.h"
 #include "dialogs/Unit6.h"
 #include "platform/core/Exceptions.h"
 #include "platform/services/FileWrite.h"
@@ -25,7 +26,6 @@ using namespace platform;
 
 namespace {
 
-using testfiles::galleryIconResource;
 using testfiles::readFile;
 
 unsigned u16(const std::string& b, std::size_t at) { return unsigned(std::uint8_t(b[at])) | unsigned(std::uint8_t(b[at + 1])) << 8; }
@@ -71,7 +71,7 @@ protected:
     static void saveIcon(int number, const std::string& path)
     {
         TPicture p;
-        p.LoadFromResource(galleryIconResource(number));
+        p.LoadFromResource(GalleryIconFile(number));
         p.SaveToFile(path);
     }
     // The files in save/ besides the ones named.
@@ -127,12 +127,12 @@ TEST_P(IconSaveWritten, FileHoldsTheStoredIconByteForByte)
     const std::string bytes = readFile(IconFilePath(w.number));
     EXPECT_EQ(bytes.size(), w.size);
     EXPECT_EQ(directory(bytes), w.entries);
-    EXPECT_EQ(bytes, readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / galleryIconResource(w.number)));
+    EXPECT_EQ(bytes, readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / GalleryIconFile(w.number)));
     EXPECT_EQ(saveFolder(), std::vector<std::string>{fs::path(IconFilePath(w.number)).filename()});
 }
 
 INSTANTIATE_TEST_SUITE_P(Icons, IconSaveWritten, ::testing::ValuesIn(written),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(IconSave, ReplacesAnExistingFileWithoutAQuestion)
 {
@@ -140,7 +140,7 @@ TEST_F(IconSave, ReplacesAnExistingFileWithoutAQuestion)
     std::ofstream("save/001.ico") << std::string(5000, 'x');  // longer than the icon
     saveIcon(1, "save/001.ico");
     saveIcon(1, "save/001.ico");
-    EXPECT_EQ(readFile("save/001.ico"), readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / galleryIconResource(1)));
+    EXPECT_EQ(readFile("save/001.ico"), readFile(fs::path(TALVERO_SOURCE_DIR) / "resources" / GalleryIconFile(1)));
     EXPECT_EQ(saveFolder(), std::vector<std::string>{"001.ico"});
 }
 
@@ -176,7 +176,7 @@ std::string earlierIcon()
 {
     fs::create_directory("save");
     TPicture p;
-    p.LoadFromResource(galleryIconResource(2));
+    p.LoadFromResource(GalleryIconFile(2));
     p.SaveToFile(IconFilePath(1));
     return "";
 }
@@ -253,7 +253,7 @@ TEST_P(IconSaveRefused, IsReportedAndLeavesEverythingAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Situations, IconSaveRefused, ::testing::ValuesIn(refusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(FileWrite, PictureWithoutAnIconIsNotSaved)
 {

@@ -1,6 +1,7 @@
 // Pictures of every window as the screen shows it, at the scale the run is given (QT_SCALE_FACTOR),
-// for a person to compare by eye: scripts/window-shots.sh runs this at 100 %, 125 % and 200 %.
-// Skipped unless TALVERO_SHOTS_DIR names the folder to write into.
+// for a person to compare by eye: scripts/window-shots.sh runs this at 100 %, 125 % and 200 %, into
+// the folder TALVERO_SHOTS_DIR names. A tool, not a test: the windows are built as the tests build
+// them (support/ProgramFixture.h), on the virtual clock.
 #include "support/ProgramFixture.h"
 
 #include "app/Unit1.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         const char* dir = std::getenv("TALVERO_SHOTS_DIR");
-        if (!dir) GTEST_SKIP() << "only with TALVERO_SHOTS_DIR";
+        ASSERT_TRUE(dir) << "TALVERO_SHOTS_DIR names no folder to write the pictures into";
         dir_ = dir;
         // The windows in that language (en, es, pt); none: the program's own texts.
         if (const char* language = std::getenv("TALVERO_SHOTS_LANGUAGE")) language_ = language;
@@ -43,7 +44,6 @@ protected:
     }
     void TearDown() override
     {
-        if (dir_.isEmpty()) return;
         ProgramTest::TearDown();
         useLanguage("");
     }
