@@ -6,6 +6,8 @@
 #include "platform/controls/Guard.h"
 #include "platform/audio/Sound.h"
 #include "platform/controls/Timer.h"
+#include "platform/services/ExitDeadline.h"
+#include "platform/services/ProcessLimits.h"
 
 #include "platform/drawing/Font.h"
 
@@ -18,13 +20,13 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -162,6 +164,12 @@ std::string noDisplayMessage(const std::string& program, const char* qtPlatform,
 
 TApplication::TApplication(int& argc, char** argv)
 {
+    // Too few files, threads or too little address space would leave the toolkit hanging on the
+    // splash or aborting: one line of ours instead, and status 1.
+    if (const std::string problem = prepareProcessLimits(baseName(argc > 0 ? argv[0] : nullptr)); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::exit(1);
+    }
     // One heap for every thread, set before any thread starts: the synthesizer, loaded and freed
     // on the audio thread, is some 41,000 small blocks, and only the main heap gives all of their
     // pages back to the system once they are freed. Our threads allocate little while they run.
@@ -238,28 +246,21 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-void onTerminateSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] auto n = write(signalPipe[1], &byte, 1);
-}
+// What the loop returns once the main window has closed: a program ended by a signal ends so too.
+constexpr int kClosedStatus = 0;
 
-// A request to end the whole program (the session ending, kill, Ctrl+C) closes the main window.
+// A request to end the whole program (the session ending, kill, Ctrl+C) closes the main window;
+// the end's grace starts as the signal arrives, should the GUI thread be stuck where no loop runs.
 void watchTerminateSignals(TForm* mainForm)
 {
-    if (signalPipe[0] >= 0 || pipe(signalPipe) != 0) return;
+    if (signalPipe[0] >= 0 || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [mainForm] {
-        char byte;
-        [[maybe_unused]] auto n = read(signalPipe[0], &byte, 1);
+        char bytes[16];
+        while (read(signalPipe[0], bytes, sizeof bytes) > 0) {}
         runGuarded([mainForm] { mainForm->Close(); });
     });
-    struct sigaction sa = {};
-    sa.sa_handler = onTerminateSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGHUP, &sa, nullptr);
+    endOnTerminationSignals(signalPipe[1], kShutdownGrace, kClosedStatus);
 }
 
 } // namespace
