@@ -2,6 +2,8 @@
 // child of its own, as they end the process.
 #include "platform/services/ExitDeadline.h"
 
+#include "support/OwnUser.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,7 +14,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -56,16 +57,12 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalDeathTest,
                          ::testing::Values(Arrival{"Sigterm", SIGTERM}, Arrival{"Sigint", SIGINT}, Arrival{"Sighup", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// No thread can be made: as root, as a user of no one's whose limit on processes is the one it
-// runs; otherwise the user's own processes fill the limit of one.
+// No thread can be made: as root, as a user of no one's whose one process is this one; otherwise
+// the user's own processes fill the limit of one.
 void leaveNoRoomForThreads()
 {
-    if (geteuid() == 0) {
-        constexpr uid_t kOwnUser = 3999998;
-        if (setresgid(kOwnUser, kOwnUser, kOwnUser) != 0 || setgroups(0, nullptr) != 0 ||
-            setresuid(kOwnUser, kOwnUser, kOwnUser) != 0)
-            _exit(kThreadMade);
-    }
+    constexpr uid_t kOwnUser = 3999998;
+    if (!testfiles::becomeUserOfNoOnes(kOwnUser)) _exit(kThreadMade);
     rlimit processes{};
     getrlimit(RLIMIT_NPROC, &processes);
     processes.rlim_cur = 1;

@@ -4,6 +4,7 @@
 #include "platform/services/ExitDeadline.h"
 #include "platform/services/ProcessLimits.h"
 
+#include "support/OwnUser.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/inotify.h>
@@ -186,16 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramExit,
                          ::testing::Values(Request{"Sigterm", SIGTERM}, Request{"Sigint", SIGINT}, Request{"Sighup", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A user of no one's: as root, the child takes it, so that its limit on processes counts only its
-// own threads (root's is not enforced). Otherwise the child keeps the user's, whose other processes count.
+// The child's own user, as root (testfiles::becomeUserOfNoOnes).
 constexpr uid_t kOwnUser = 3999999;
 
 void becomeOwnUser()
 {
-    if (geteuid() != 0)
-        return;
-    if (setresgid(kOwnUser, kOwnUser, kOwnUser) != 0 || setgroups(0, nullptr) != 0 ||
-        setresuid(kOwnUser, kOwnUser, kOwnUser) != 0)
+    if (!testfiles::becomeUserOfNoOnes(kOwnUser))
         _exit(126);
 }
 
