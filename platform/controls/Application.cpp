@@ -4,6 +4,7 @@
 #include "platform/drawing/ClassicLook.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Guard.h"
+#include "platform/controls/KeyRepeat.h"
 #include "platform/audio/Sound.h"
 #include "platform/controls/Timer.h"
 #include "platform/services/ExitDeadline.h"
@@ -14,9 +15,11 @@
 #include <QApplication>
 #include <QLatin1String>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -218,6 +221,7 @@ void TApplication::init()
     installClassicLook();
     QApplication::setFont(toQFont(TFont{}));
     installAccessibility();
+    watchKeyRepeats();
     Application = this;
 }
 
@@ -309,6 +313,33 @@ void TApplication::Terminate()
     QCoreApplication::exit(0);
 }
 
+namespace {
+
+// A key that was down before the box came up and stays down (held, or left pressed by a tool that
+// sent its release nowhere) repeats into each box that comes up, and Qt's box takes a repeated Enter
+// as a press: every later box would close before it was seen. The box takes only presses that start
+// while it is up.
+class FreshKeysOnly final : public QObject {
+public:
+    explicit FreshKeysOnly(QWidget& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
+    ~FreshKeysOnly() override { QCoreApplication::instance()->removeEventFilter(this); }
+    FreshKeysOnly(const FreshKeysOnly&) = delete;
+    FreshKeysOnly& operator=(const FreshKeysOnly&) = delete;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        // Key events come to the box's window first, and from there to its button.
+        return e->type() == QEvent::KeyPress && target == static_cast<QObject*>(box_.windowHandle()) &&
+               isKeyRepeat(*static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    QWidget& box_;
+};
+
+} // namespace
+
 void TApplication::ShowException(const std::exception& e)
 {
     const std::string text = errorReportText(e.what());
@@ -318,6 +349,7 @@ void TApplication::ShowException(const std::exception& e)
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(text),
                     QMessageBox::Ok);
+    const FreshKeysOnly freshKeys(box);
     box.exec();
 }
 
