@@ -232,6 +232,7 @@ struct Environment {
     bool ownUserOnly;       // only as root can the child have a user of its own
     std::string refusal;    // the line's start when the program must refuse to start; empty: it runs
     std::string refusalEnd; // and its end
+    bool skipUnderAddressSanitizer = false;  // whose shadow memory no limit on address space holds
     friend void PrintTo(const Environment& e, std::ostream* os) { *os << e.name; }
 };
 
@@ -242,6 +243,8 @@ TEST_P(ProgramLimits, StartsOrSaysWhichLimitIsTooLow)
     const Environment& e = GetParam();
     if (e.ownUserOnly && geteuid() != 0)
         GTEST_SKIP() << "needs root, to run the program as a user of its own";
+    if (e.skipUnderAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer's shadow memory does not fit under a limit on address space";
     ASSERT_TRUE(fs::exists(TALVERO_BINARY_DIR "/talvero")) << "the program is not built";
     const PipedFolder folder;
     const std::string err = folder.file("stderr");
@@ -265,6 +268,12 @@ TEST_P(ProgramLimits, StartsOrSaysWhichLimitIsTooLow)
     expectEndsOn(SIGTERM, program, folder);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 const std::string kNeedsFiles = "the program needs " + std::to_string(platform::kDescriptorsNeeded);
 const std::string kNeedsSpace = "the program needs " + std::to_string(platform::kAddressSpaceNeeded / 1024);
 const std::string kNeedsThreads = "the program needs " + std::to_string(platform::kThreadsNeeded);
@@ -280,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         Environment{"OpenFilesSoftLimitLow", [] { limit(RLIMIT_NOFILE, 16, platform::kDescriptorsNeeded); }, false, {}, {}},
         Environment{"AddressSpaceTooSmall",
                     [] { limit(RLIMIT_AS, platform::kAddressSpaceNeeded - 4096, platform::kAddressSpaceNeeded - 4096); },
-                    false, "talvero: the limit on address space (ulimit -v, in KB) is ", kNeedsSpace},
+                    false, "talvero: the limit on address space (ulimit -v, in KB) is ", kNeedsSpace, kAddressSanitizer},
         // The user may run this many tasks: the child itself and one thread short of the need.
         Environment{"ThreadsTooFew",
                     [] {
