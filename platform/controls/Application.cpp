@@ -167,12 +167,6 @@ std::string noDisplayMessage(const std::string& program, const char* qtPlatform,
 
 TApplication::TApplication(int& argc, char** argv)
 {
-    // Too few files, threads or too little address space would leave the toolkit hanging on the
-    // splash or aborting: one line of ours instead, and status 1.
-    if (const std::string problem = prepareProcessLimits(baseName(argc > 0 ? argv[0] : nullptr)); !problem.empty()) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
-        std::exit(1);
-    }
     // One heap for every thread, set before any thread starts: the synthesizer, loaded and freed
     // on the audio thread, is some 41,000 small blocks, and only the main heap gives all of their
     // pages back to the system once they are freed. Our threads allocate little while they run.
@@ -182,6 +176,13 @@ TApplication::TApplication(int& argc, char** argv)
     // the largest block freed so far, and the next face or effect then lands in the heap, where the
     // hole it leaves when freed stays resident.
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    // Too few files, threads or too little address space would leave the toolkit hanging on the
+    // splash or aborting: one line of ours instead, and status 1. Its threads come after the heap's
+    // settings, as any thread.
+    if (const std::string problem = prepareProcessLimits(baseName(argc > 0 ? argv[0] : nullptr)); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::exit(1);
+    }
     watchToolkitMessages();
     if (!QCoreApplication::instance()) {
         const std::string platform = preferredPlatform(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
