@@ -13,7 +13,8 @@ inline constexpr std::chrono::milliseconds kShutdownGrace{700};
 // worker that waits for ever must not keep a closed program alive). Its end disarms it, and with
 // it an end a termination signal started (below): the program has come to its end in time.
 // It takes no thread: a timer of the process raises a signal whose handler ends it, in whichever
-// thread it lands, however stuck; so it holds where no thread can be made. One at a time.
+// thread it lands, however stuck; so it holds where no thread can be made. Should the system give
+// no timer, the process's one interval timer serves instead.
 class ExitDeadline {
 public:
     ExitDeadline(std::chrono::milliseconds grace, int status);

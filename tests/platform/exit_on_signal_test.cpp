@@ -1,5 +1,5 @@
-// The end a termination signal starts, and the deadline where no thread can be made: each in a
-// child of its own, as they end the process.
+// The end a termination signal starts, and the deadline where no thread or no timer can be made:
+// each in a child of its own, as they end the process.
 #include "platform/services/ExitDeadline.h"
 
 #include "support/OwnUser.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <csignal>
 #include <mutex>
 #include <string>
@@ -23,7 +24,7 @@ using namespace std::chrono_literals;
 
 // Statuses the children end with when a step before the one under test went wrong.
 constexpr int kNoByte = 9;
-constexpr int kThreadMade = 8;
+constexpr int kScarcityNotMade = 8;
 
 struct Arrival {
     const char* name;
@@ -62,41 +63,83 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalDeathTest,
 void leaveNoRoomForThreads()
 {
     constexpr uid_t kOwnUser = 3999998;
-    if (!testfiles::becomeUserOfNoOnes(kOwnUser)) _exit(kThreadMade);
+    if (!testfiles::becomeUserOfNoOnes(kOwnUser)) _exit(kScarcityNotMade);
     rlimit processes{};
     getrlimit(RLIMIT_NPROC, &processes);
     processes.rlim_cur = 1;
-    if (setrlimit(RLIMIT_NPROC, &processes) != 0) _exit(kThreadMade);
+    if (setrlimit(RLIMIT_NPROC, &processes) != 0) _exit(kScarcityNotMade);
     try {
         std::thread([] {}).join();
-        _exit(kThreadMade);
+        _exit(kScarcityNotMade);
     } catch (const std::system_error&) {
     }
 }
 
-TEST(ExitDeadlineDeathTest, WithNoRoomForAThreadItEndsNormallyOnceDisarmed)
+// No timer can be made: each holds a queued signal, and none may be queued.
+void leaveNoRoomForTimers()
+{
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_SIGPENDING, &none) != 0) _exit(kScarcityNotMade);
+    sigevent ev{};
+    ev.sigev_notify = SIGEV_NONE;
+    timer_t timer;
+    if (timer_create(CLOCK_MONOTONIC, &ev, &timer) == 0) _exit(kScarcityNotMade);
+}
+
+struct Scarcity {
+    const char* name;
+    void (*leave)();
+    friend void PrintTo(const Scarcity& s, std::ostream* os) { *os << s.name; }
+};
+
+class ScarceDeathTest : public ::testing::TestWithParam<Scarcity> {};
+
+TEST_P(ScarceDeathTest, TheDeadlineEndsNormallyOnceDisarmed)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Scarcity& s = GetParam();
     EXPECT_EXIT(
         {
-            leaveNoRoomForThreads();
+            s.leave();
             { const platform::ExitDeadline deadline(10s, 3); }
             _exit(0);
         },
         ::testing::ExitedWithCode(0), "");
 }
 
-TEST(ExitDeadlineDeathTest, WithNoRoomForAThreadAStuckProcessStillEnds)
+TEST_P(ScarceDeathTest, TheDeadlineStillEndsAStuckProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Scarcity& s = GetParam();
     EXPECT_EXIT(
         {
-            leaveNoRoomForThreads();
+            s.leave();
             const platform::ExitDeadline deadline(50ms, 3);
             for (;;)
                 pause();
         },
         ::testing::ExitedWithCode(3), "");
 }
+
+TEST_P(ScarceDeathTest, ASignalStillEndsAStuckProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const Scarcity& s = GetParam();
+    EXPECT_EXIT(
+        {
+            s.leave();
+            platform::endOnTerminationSignals(-1, 50ms, 4);
+            raise(SIGTERM);
+            std::mutex stuck;
+            stuck.lock();
+            stuck.lock();
+        },
+        ::testing::ExitedWithCode(4), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scarcities, ScarceDeathTest,
+                         ::testing::Values(Scarcity{"NoRoomForAThread", leaveNoRoomForThreads},
+                                           Scarcity{"NoRoomForATimer", leaveNoRoomForTimers}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
