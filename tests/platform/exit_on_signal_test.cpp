@@ -62,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalDeathTest,
 // the user's own processes fill the limit of one.
 void leaveNoRoomForThreads()
 {
-    constexpr uid_t kOwnUser = 3999998;
-    if (!testfiles::becomeUserOfNoOnes(kOwnUser)) _exit(kScarcityNotMade);
+    if (!testfiles::becomeUserOfNoOnes()) _exit(kScarcityNotMade);
     rlimit processes{};
     getrlimit(RLIMIT_NPROC, &processes);
     processes.rlim_cur = 1;

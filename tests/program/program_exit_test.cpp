@@ -186,12 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, ProgramExit,
                          ::testing::Values(Request{"Sigterm", SIGTERM}, Request{"Sigint", SIGINT}, Request{"Sighup", SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The child's own user, as root (testfiles::becomeUserOfNoOnes).
-constexpr uid_t kOwnUser = 3999999;
-
 void becomeOwnUser()
 {
-    if (!testfiles::becomeUserOfNoOnes(kOwnUser))
+    if (!testfiles::becomeUserOfNoOnes())
         _exit(126);
 }
 
@@ -294,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         Environment{"ThreadsTooFew",
                     [] {
                         becomeOwnUser();
-                        limitSoft(RLIMIT_NPROC, geteuid() == kOwnUser ? platform::kThreadsNeeded : 1);
+                        limitSoft(RLIMIT_NPROC, geteuid() == testfiles::ownUser() ? platform::kThreadsNeeded : 1);
                     },
                     false, "talvero: the limit on processes (ulimit -u) leaves room for ", kNeedsThreads},
         // Just enough: it starts, and ends on a signal.
