@@ -9,16 +9,21 @@
 #include "platform/services/Launcher.h"
 #include "platform/controls/Translation.h"
 #include "platform/core/Exceptions.h"
+#include "platform/controls/KeyRepeat.h"
+#include "platform/services/ExitDeadline.h"
+#include "platform/services/ProcessLimits.h"
 
 #include "platform/drawing/Font.h"
 
 #include <QApplication>
 #include <QLatin1String>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,6 +37,7 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -173,6 +179,13 @@ void runGuarded(const std::function<void()>& handler)
 
 TApplication::TApplication(int& argc, char** argv)
 {
+    // Too few files, threads or too little address space would leave the toolkit hanging on the
+    // splash or aborting: one line of ours instead, and status 1. Its threads come after the heap's
+    // settings, as any thread.
+    if (const std::string problem = prepareProcessLimits(baseName(argc > 0 ? argv[0] : nullptr)); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::exit(1);
+    }
     watchToolkitMessages();
     if (!QCoreApplication::instance()) {
         toolkitStart.program = baseName(argc > 0 ? argv[0] : nullptr);
@@ -213,6 +226,7 @@ void TApplication::init()
     installClassicLook();
     QApplication::setFont(toQFont(TFont{}));
     installAccessibility();
+    watchKeyRepeats();
     Application = this;
 }
 
@@ -288,28 +302,21 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-void onTerminateSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] auto n = write(signalPipe[1], &byte, 1);
-}
+// What the loop returns once the main window has closed: a program ended by a signal ends so too.
+constexpr int kClosedStatus = 0;
 
-// A request to end the whole program (the session ending, kill, Ctrl+C) closes the main window.
+// A request to end the whole program (the session ending, kill, Ctrl+C) closes the main window;
+// the end's grace starts as the signal arrives, should the GUI thread be stuck where no loop runs.
 void watchTerminateSignals(TForm* mainForm)
 {
-    if (signalPipe[0] >= 0 || pipe(signalPipe) != 0) return;
+    if (signalPipe[0] >= 0 || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, [mainForm] {
-        char byte;
-        [[maybe_unused]] auto n = read(signalPipe[0], &byte, 1);
+        char bytes[16];
+        while (read(signalPipe[0], bytes, sizeof bytes) > 0) {}
         runGuarded([mainForm] { mainForm->Close(); });
     });
-    struct sigaction sa = {};
-    sa.sa_handler = onTerminateSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGTERM, &sa, nullptr);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGHUP, &sa, nullptr);
+    endOnTerminationSignals(signalPipe[1], kShutdownGrace, kClosedStatus);
 }
 
 } // namespace
@@ -357,6 +364,33 @@ void TApplication::Terminate()
     QCoreApplication::exit(0);
 }
 
+namespace {
+
+// A key that was down before the box came up and stays down (held, or left pressed by a tool that
+// sent its release nowhere) repeats into each box that comes up, and Qt's box takes a repeated Enter
+// as a press: every later box would close before it was seen. The box takes only presses that start
+// while it is up.
+class FreshKeysOnly final : public QObject {
+public:
+    explicit FreshKeysOnly(QWidget& box) : box_(box) { QCoreApplication::instance()->installEventFilter(this); }
+    ~FreshKeysOnly() override { QCoreApplication::instance()->removeEventFilter(this); }
+    FreshKeysOnly(const FreshKeysOnly&) = delete;
+    FreshKeysOnly& operator=(const FreshKeysOnly&) = delete;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override
+    {
+        // Key events come to the box's window first, and from there to its button.
+        return e->type() == QEvent::KeyPress && target == static_cast<QObject*>(box_.windowHandle()) &&
+               isKeyRepeat(*static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    QWidget& box_;
+};
+
+} // namespace
+
 void TApplication::ShowException(const std::exception& e)
 {
     const auto* ours = dynamic_cast<const Exception*>(&e);
@@ -370,6 +404,7 @@ void TApplication::ShowException(const std::exception& e)
     }
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(text),
                     QMessageBox::Ok);
+    const FreshKeysOnly freshKeys(box);
     box.exec();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/controls/EventRouting.h"
 #include "platform/controls/Guard.h"
+#include "platform/controls/KeyRepeat.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -44,7 +45,7 @@ protected:
     // A button with the focus takes Enter as a press, as Space, whether or not it is a default button.
     void keyPressEvent(QKeyEvent* e) override
     {
-        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !e->isAutoRepeat()) {
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isKeyRepeat(*e)) {
             click();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Control.h"
 #include "platform/controls/EventRouting.h"
+#include "platform/controls/KeyRepeat.h"
 #include "platform/drawing/FocusRect.h"
 
 #include <QKeyEvent>
@@ -56,7 +57,7 @@ void ControlWidget::paintEvent(QPaintEvent*)
 
 void ControlWidget::keyPressEvent(QKeyEvent* e)
 {
-    if (owner_.keyDown(toKey(*e), e->isAutoRepeat())) e->accept();
+    if (owner_.keyDown(toKey(*e), isKeyRepeat(*e))) e->accept();
     else QWidget::keyPressEvent(e);
 }
 

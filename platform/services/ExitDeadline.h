@@ -1,8 +1,7 @@
 #pragma once
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
+
+#include <ctime>
 
 namespace platform {
 
@@ -11,7 +10,11 @@ inline constexpr std::chrono::milliseconds kShutdownGrace{700};
 
 // While it lives, the process ends within `grace` whatever its threads are doing: once the
 // grace is over it exits at once with `status`, running no destructors and no exit handlers (a
-// worker that waits for ever must not keep a closed program alive). Its end disarms it.
+// worker that waits for ever must not keep a closed program alive). Its end disarms it, and with
+// it an end a termination signal started (below): the program has come to its end in time.
+// It takes no thread: a timer of the process raises a signal whose handler ends it, in whichever
+// thread it lands, however stuck; so it holds where no thread can be made. Should the system give
+// no timer, the process's one interval timer serves instead.
 class ExitDeadline {
 public:
     ExitDeadline(std::chrono::milliseconds grace, int status);
@@ -20,10 +23,14 @@ public:
     ExitDeadline& operator=(const ExitDeadline&) = delete;
 
 private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool disarmed_ = false;
-    std::thread watcher_;
+    timer_t timer_{};
+    bool ownTimer_ = false;  // else the process's interval timer, when the system has no timer to give
 };
+
+// From now on SIGTERM, SIGINT and SIGHUP start the end the moment one arrives, in its handler: the
+// process then has `grace` to end, and once that is over it exits with `status` whatever the GUI
+// thread is waiting for. A later signal does not put the end off. Each signal also writes a byte to
+// `notifyFd`, so that the loop may close the program cleanly within the grace.
+void endOnTerminationSignals(int notifyFd, std::chrono::milliseconds grace, int status);
 
 } // namespace platform

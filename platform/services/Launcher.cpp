@@ -51,7 +51,9 @@ void startDetached(const std::string& program, const std::string& argument)
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            // What the program ignores (a broken pipe, the file size limit) is its own affair.
             ::signal(SIGPIPE, SIG_DFL);
+            ::signal(SIGXFSZ, SIG_DFL);
             ::close_range(3, ~0U, 0);
             ::execv(file.c_str(), argv);
             ::_exit(127);

@@ -2,7 +2,8 @@
 # The error boxes and the dialogs show their faces on the screen, under a real window manager: the
 # search dialog, the About box, the gallery and its box for a missing save/ folder (raised inside the
 # modal gallery's click), the music dialog and its box for a missing tune, and the viewer's box for a
-# damaged picture. Each box closes on Enter and the program goes on.
+# damaged picture. Each box closes on Enter and the program goes on; a box closed by a key sent to
+# its window, whose release is lost, leaves no later box unseen.
 # The screen is read from the root window, in one XGetImage over the window's place. Not with xwd:
 # for windows with a colormap of their own, as Qt's are, xwd reads a window lying wholly inside
 # another of the same colormap through that other one, whose covered part the server gives as black
@@ -111,7 +112,7 @@ start_wm
 echo "openbox manages the screen"
 
 rm -rf "$scratch/data/save" "$scratch/data/sons/music2.mid"
-head -c 300 "$data/figuras/002.jpg" >"$scratch/data/figuras/002.jpg"
+for n in 002 003 004; do head -c 300 "$data/figuras/$n.jpg" >"$scratch/data/figuras/$n.jpg"; done
 start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer window"
 viewer=$(head -n1 <<<"$viewer")
@@ -162,6 +163,29 @@ wait_for 10 som_gone >/dev/null || fail "the music dialog did not close"
 # The picture's box, raised from the viewer's pad.
 click_at 144 266  # pad: next, to the damaged 002
 expect_box "the damaged picture 002"
+
+# A box closed by a key sent to its window, as `xdotool key --window` sends it: with the box holding
+# the keyboard the press goes through XTEST and closes it, and the release, sent to a window gone by
+# then, is lost; the key stays down in the server and repeats. Every later box still shows, and stays
+# until a fresh press. Should xdotool have sent both halves, the key is held down here as the lost
+# release leaves it.
+click_at 144 266  # pad: next, to the damaged 003
+box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for the damaged picture 003"
+x xdotool key --window "$(head -n1 <<<"$box")" Return 2>/dev/null || true
+wait_for 5 box_gone >/dev/null || fail "the error box for 003 did not close on a key sent to it"
+[[ -n $(held_keys) ]] || x xdotool keydown Return || fail "xdotool could not hold Enter down"
+say "keys held down in the server: $(held_keys)"
+click_at 144 266  # pad: next, to the damaged 004
+box=$(wait_for 10 find_visible talvero '^talvero$') || fail "no error box for 004 after a box closed by a sent key"
+box=$(head -n1 <<<"$box")
+expect_painted "$box" "the error box for 004 under a key held down" 100
+# Past the server's repeat delay (660 ms) the key repeats many times over.
+gone_early() { [[ -z $(find_visible talvero '^talvero$') ]] && echo gone; }
+! wait_for 2 gone_early >/dev/null || fail "the error box for 004 closed on its own under the key held down"
+x xdotool keyup Return || fail "xdotool could not let Enter go"
+x xdotool key Return || fail "xdotool could not press Enter"
+wait_for 5 box_gone >/dev/null || fail "the error box for 004 did not close on a fresh Enter"
+[[ -z $(held_keys) ]] || fail "keys still held down: $(held_keys)"
 
 close_request "$viewer" || fail "could not ask the viewer to close"
 expect_exit 0

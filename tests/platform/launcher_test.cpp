@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
 
@@ -54,6 +55,21 @@ TEST(Launcher, EachCallStartsAnotherOpener)
     ASSERT_EQ(calls.size(), 2u);
     for (const auto& c : calls) EXPECT_EQ(c.arguments, std::vector<std::string>{"readme.txt"});
     EXPECT_TRUE(noChildrenLeft());
+}
+
+// The program ignores a broken pipe (as the toolkit does) and the file size limit; what it starts
+// takes both as any program does.
+TEST(Launcher, TheOpenerIgnoresNoSignalTheProgramIgnores)
+{
+    FakeOpener opener;
+    auto* const pipeWas = std::signal(SIGPIPE, SIG_IGN);
+    auto* const sizeWas = std::signal(SIGXFSZ, SIG_IGN);
+    shellOpen("readme.txt");
+    std::signal(SIGPIPE, pipeWas);
+    std::signal(SIGXFSZ, sizeWas);
+    const auto calls = opener.waitForCalls(1);
+    ASSERT_EQ(calls.size(), 1u);
+    for (int s : {SIGPIPE, SIGXFSZ}) EXPECT_EQ(calls[0].ignoredSignals >> (s - 1) & 1, 0u) << "signal " << s;
 }
 
 TEST(Launcher, MissingProgramIsNotReported)

@@ -1,6 +1,7 @@
 // The icon gallery: its grid, tooltips and note, and clicking an icon into save/.
 #include "catalogue/GalleryTable.h"
 #include "dialogs/Unit6.h"
+#include "platform/services/ProcessLimits.h"
 #include "support/PanelFixture.h"
 #include "support/TestFiles.h"
 #include "support/UserInput.h"
@@ -9,9 +10,13 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace platform;
@@ -179,6 +184,56 @@ TEST_F(Gallery, MissingSaveFolderIsReportedAndTheGalleryStaysUsable)
     EXPECT_EQ(readFile("save/001.ico"), storedIcon(1));
     EXPECT_EQ(Form2->Shape14->brushColor(), clBlue);
 }
+
+namespace {
+
+// A limit on the size of the files the program writes (ulimit -f, in bytes here), under which an
+// icon does not fit: nothing of it, or a part.
+struct SizeLimit {
+    const char* name;
+    rlim_t bytes;
+    friend void PrintTo(const SizeLimit& l, std::ostream* os) { *os << l.name; }
+};
+
+std::vector<std::string> names(const fs::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder)) found.push_back(e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+class GallerySizeLimitDeathTest : public PanelTest, public ::testing::WithParamInterface<SizeLimit> {};
+
+} // namespace
+
+// Over the limit a write fails with EFBIG rather than the process dying of SIGXFSZ: the usual box,
+// and nothing left behind. In a child, as the program itself readies its limits at start.
+TEST_P(GallerySizeLimitDeathTest, IsReportedAsAnyFailedWriteAndLeavesNoTemporaryFile)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const rlim_t bytes = GetParam().bytes;
+    ASSERT_LT(bytes, storedIcon(5).size());
+    EXPECT_EXIT(
+        {
+            if (!prepareProcessLimits("talvero").empty()) _exit(2);
+            openDevice();
+            const auto before = names("save");
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = bytes;
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+            release(*Form2->Shape14, [&](TForm&) { click(image(5)); });
+            // The child's stderr is a file under the same limit: its status says what went wrong.
+            if (errors != std::vector<std::string>{"Cannot create file save/005.ico."}) _exit(10 + int(errors.size()));
+            _exit(names("save") == before ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, GallerySizeLimitDeathTest,
+                         ::testing::Values(SizeLimit{"NothingFits", 0}, SizeLimit{"OneKilobyteFits", 1024}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Gallery, ScreenReaderNamesEachIconAfterItsCreature)
 {

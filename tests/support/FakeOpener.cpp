@@ -15,9 +15,11 @@ FakeOpener::FakeOpener()
 {
     fs::create_directory(dir_ / "calls");
     const fs::path script = dir_ / "xdg-open";
-    // One file per call: working folder, argument count, then the arguments, each ended by a NUL.
+    // One file per call: working folder, argument count, then the arguments, each ended by a NUL;
+    // written before it, the signals it was started ignoring.
     std::ofstream(script) << "#!/bin/sh\n"
                              "d='" << dir_.string() << "'\n"
+                             "sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > \"$d/calls/$$.ignored\"\n"
                              "{ printf '%s\\0' \"$PWD\" \"$#\"; printf '%s\\0' \"$@\"; } > \"$d/calls/$$.tmp\"\n"
                              "mv \"$d/calls/$$.tmp\" \"$d/calls/$$.call\"\n"
                              "n=0\n"
@@ -58,7 +60,9 @@ std::vector<FakeOpener::Call> FakeOpener::calls() const
         std::vector<std::string> fields;
         for (std::string f; std::getline(in, f, '\0');) fields.push_back(f);
         if (fields.size() < 2) continue;
-        Call c{fields[0], {fields.begin() + 2, fields.end()}};
+        Call c{fields[0], {fields.begin() + 2, fields.end()}, 0};
+        std::ifstream ignored(fs::path(e.path()).replace_extension(".ignored"));
+        ignored >> std::hex >> c.ignoredSignals;
         if (c.arguments.size() != std::stoul(fields[1])) c.arguments.push_back("<argument count differs>");
         out.push_back(std::move(c));
     }

@@ -16,6 +16,7 @@ public:
     struct Call {
         std::string workingFolder;
         std::vector<std::string> arguments;
+        unsigned long long ignoredSignals;  // the mask of those it was started ignoring, bit n-1 for signal n
     };
     // Waits (for a real process, at most a few seconds) until `count` calls have been recorded.
     std::vector<Call> waitForCalls(std::size_t count) const;
