@@ -30,8 +30,8 @@ itimerspec once(std::chrono::milliseconds after)
 {
     const auto ms = after.count() > 0 ? after.count() : 1;
     itimerspec spec{};
-    spec.it_value.tv_sec = time_t(ms / 1000);
-    spec.it_value.tv_nsec = long(ms % 1000) * 1000000L;
+    spec.it_value.tv_sec = ms / 1000;
+    spec.it_value.tv_nsec = ms % 1000 * 1000000L;
     return spec;
 }
 

@@ -56,7 +56,7 @@ TEST_P(EndOnSignalDeathTest, EndsWithItsStatusWhileTheThreadThatGotItIsStuck)
 
 INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalDeathTest,
                          ::testing::Values(Arrival{"Sigterm", SIGTERM}, Arrival{"Sigint", SIGINT}, Arrival{"Sighup", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // No thread can be made: as root, as a user of no one's whose one process is this one; otherwise
 // the user's own processes fill the limit of one.
@@ -139,6 +139,6 @@ TEST_P(ScarceDeathTest, ASignalStillEndsAStuckProcess)
 INSTANTIATE_TEST_SUITE_P(Scarcities, ScarceDeathTest,
                          ::testing::Values(Scarcity{"NoRoomForAThread", leaveNoRoomForThreads},
                                            Scarcity{"NoRoomForATimer", leaveNoRoomForTimers}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -60,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Stroke{"RepeatQtMarks", 2000, 2000, true, 0},
                       // Qt handled the release before the press had come, and so missed the repeat.
                       Stroke{"RepeatQtMissed", 3000, 3000, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -233,7 +233,7 @@ TEST_P(GallerySizeLimitDeathTest, IsReportedAsAnyFailedWriteAndLeavesNoTemporary
 
 INSTANTIATE_TEST_SUITE_P(Limits, GallerySizeLimitDeathTest,
                          ::testing::Values(SizeLimit{"NothingFits", 0}, SizeLimit{"OneKilobyteFits", 1024}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Gallery, ScreenReaderNamesEachIconAfterItsCreature)
 {

@@ -166,7 +166,7 @@ TEST_P(ProgramExit, EndsWithinASecondOfTheSignalWhileItsStartSoundIsANamedPipe)
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramExit,
                          ::testing::Values(Request{"Sigterm", SIGTERM}, Request{"Sigint", SIGINT}, Request{"Sighup", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 void becomeOwnUser()
 {
@@ -283,6 +283,6 @@ INSTANTIATE_TEST_SUITE_P(
                         limitSoft(RLIMIT_NPROC, 1 + platform::kThreadsNeeded);
                     },
                     true, {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
