@@ -12,7 +12,7 @@ bound_ms=1000
 
 start_x
 start_app SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
-viewer=$(wait_for 30 find_visible 'Talvero Versão 3.01' '^Talvero Vers') || fail "no viewer window"
+viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer window"
 viewer=$(head -n1 <<<"$viewer")
 # Open, the device blinks and paints without pause.
 x xdotool mousemove --window "$viewer" 100 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"

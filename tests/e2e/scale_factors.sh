@@ -74,7 +74,7 @@ within_screen() {
 }
 start_app QT_SCALE_FACTOR=3 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 scale=2.5
-viewer=$(wait_for 30 find_visible 'Talvero Versão 3.01' '^Talvero Vers') || fail "no viewer within 30 s"
+viewer=$(wait_for 30 find_visible "$viewer_name" '^Talvero Vers') || fail "no viewer within 30 s"
 viewer=$(head -n1 <<<"$viewer")
 scaled() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s + 0.5}'; }
 x xdotool mousemove --window "$viewer" "$(scaled 100)" "$(scaled 150)" click --repeat 2 --delay 80 1 ||

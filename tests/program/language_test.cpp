@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 
 #include "app/Unit1.h"
+#include "catalogue/Version.h"
 #include "dialogs/Unit3.h"
 #include "dialogs/Unit4.h"
 #include "dialogs/Unit6.h"
@@ -70,7 +71,7 @@ struct Row {
 
 // The program's own texts, where no translation of ours applies, and a Portuguese desktop's: the
 // same but for the English ones.
-#define WINDOWS "Talvero Versão 3.01", "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno", \
+#define WINDOWS "Talvero Versão " TALVERO_VERSION, "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno", \
     "Ivysaur e Venusaur", "Jolteon ou Vaporeon ou Flareon"
 #define OWN WINDOWS, "Cannot open file figuras/002.jpg.", "Poder: amarelo", "Abrir"
 #define PORTUGUESE WINDOWS, "Não foi possível abrir o arquivo figuras/002.jpg.", "Poder: amarelo", "Abrir"
@@ -84,17 +85,17 @@ const Row rows[] = {
     // Portuguese: the same, but for the few texts that are English. Qt has no catalogue for Portugal.
     {"LANG=pt_BR.UTF-8", PORTUGUESE, "&Copiar"},
     {"LANG=pt_PT.UTF-8", PORTUGUESE, "&Copy"},
-    {"LANG=en_US.UTF-8", "Talvero Version 3.01", "Search", "Sound", "About Talvero...", "Grass and Poison",
+    {"LANG=en_US.UTF-8", "Talvero Version " TALVERO_VERSION, "Search", "Sound", "About Talvero...", "Grass and Poison",
      "Ivysaur and Venusaur", "Jolteon or Vaporeon or Flareon", "Cannot open file figuras/002.jpg.",
      "Power: yellow", "Open", "&Copy"},
-    {"LANG=es_ES.UTF-8", "Talvero Versión 3.01", "Buscar", "Sonido", "Acerca de Talvero...", "Planta y Veneno",
+    {"LANG=es_ES.UTF-8", "Talvero Versión " TALVERO_VERSION, "Buscar", "Sonido", "Acerca de Talvero...", "Planta y Veneno",
      "Ivysaur y Venusaur", "Jolteon o Vaporeon o Flareon", "No se puede abrir el archivo figuras/002.jpg.",
      "Poder: amarillo", "Abrir", "&Copiar"},
     // LANGUAGE forces one, and its list is taken in order, past a language we lack.
-    {"LANG=en_US.UTF-8 LANGUAGE=es", "Talvero Versión 3.01", "Buscar", "Sonido", "Acerca de Talvero...",
+    {"LANG=en_US.UTF-8 LANGUAGE=es", "Talvero Versión " TALVERO_VERSION, "Buscar", "Sonido", "Acerca de Talvero...",
      "Planta y Veneno", "Ivysaur y Venusaur", "Jolteon o Vaporeon o Flareon",
      "No se puede abrir el archivo figuras/002.jpg.", "Poder: amarillo", "Abrir", "&Copiar"},
-    {"LANG=es_ES.UTF-8 LANGUAGE=ja:en", "Talvero Version 3.01", "Search", "Sound", "About Talvero...",
+    {"LANG=es_ES.UTF-8 LANGUAGE=ja:en", "Talvero Version " TALVERO_VERSION, "Search", "Sound", "About Talvero...",
      "Grass and Poison", "Ivysaur and Venusaur", "Jolteon or Vaporeon or Flareon",
      "Cannot open file figuras/002.jpg.", "Power: yellow", "Open", "&Copy"},
 };
