@@ -5,6 +5,7 @@ using namespace platform;
 const FormSpec Form1Spec = {
     .caption = "Splash", .clientWidth = 257, .clientHeight = 173, .border = TBorderStyle::bsNone,
     .position = TPosition::poScreenCenter, .color = clBtnFace, .stayOnTop = true,
+    .description = "Talvero Versão 3.1",  // what the title picture says
 };
 
 namespace {

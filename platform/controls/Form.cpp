@@ -119,7 +119,8 @@ TKeyGroup& ComponentSet::keyGroup(const std::string& name)
 }
 
 TForm::TForm(const FormSpec& design, std::string name)
-    : TWinControl(nullptr, std::move(name)), caption_(design.caption), border_(design.border), position_(design.position)
+    : TWinControl(nullptr, std::move(name)), caption_(design.caption),
+      description_(design.description ? design.description : ""), border_(design.border), position_(design.position)
 {
     auto owned = std::make_unique<FormWidget>(*this, flagsFor(design));
     FormWidget* w = owned.get();
@@ -206,8 +207,9 @@ void TForm::setVisible(bool v)
     TControl::setVisible(v);
     widget()->setVisible(v);
     if (first) {
+        // The first stop the user can see: one beyond the edge is hidden.
         for (TControl* c : tabControls_)
-            if (c->Visible() && c->widget()->focusPolicy() != Qt::NoFocus) {
+            if (!c->widget()->isHidden() && c->widget()->focusPolicy() != Qt::NoFocus) {
                 c->widget()->setFocus(Qt::TabFocusReason);
                 break;
             }

@@ -28,6 +28,7 @@ struct FormSpec {
     bool minimizeBox = false;
     int left = 0, top = 0;  // window position when poDesigned
     const char* hint = nullptr;  // for the window's controls that have none of their own
+    const char* description = nullptr;  // what a screen reader says the window shows
 };
 
 // The components a window's layout made; the window owns them. They die newest first, so a control
@@ -98,11 +99,14 @@ public:
 protected:
     // A window is known by its caption, as on every desktop; without one it has no name.
     std::string accessibleName() const override;
+    // Its hint is its controls'; the window itself is described by what it shows, when it says.
+    std::string accessibleDescription() const override { return description_; }
 
 private:
     void placeOnShow();
     void doClose(TCloseAction& action);
     std::string caption_;
+    std::string description_;
     TBorderStyle border_;
     TPosition position_;
     bool modal_ = false;

@@ -90,9 +90,10 @@ controls_hold() {  # line...
       fail "the screen reader finds no '$(printf '%b' "$line")' in the viewer; it reads: $(tr '\t\n' ' |' <<<"$controls")"
   done
 }
-x xdotool key --window "$viewer" Right || fail "xdotool could not press Right"
+# The face has the keyboard; the list is three stops back.
+x xdotool key --window "$viewer" shift+Tab shift+Tab shift+Tab Right || fail "xdotool could not press Shift+Tab and Right"
 list_reads "002 - Ivysaur" || fail "the right arrow did not pick entry 002"
-controls_hold "text\tPlanta e Veneno\tPlanta e Veneno" "text\tVenusaur\tVenusaur"
+controls_hold "text\tTipo :\tPlanta e Veneno" "text\tEvolui para :\tVenusaur"
 say "the list picks 002 by keyboard; its type and evolution read aloud"
 
 # --- Navigation at both ends ----------------------------------------------------------------------

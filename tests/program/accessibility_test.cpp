@@ -67,6 +67,8 @@ TEST_F(Accessibility, EveryControlTheUserActsOnReadsItsHintAsAButtonThatCanBePre
 {
     openDevice();
     chooseEntry(24);
+    Form3->Show();  // a control offers its press while the user can see it
+    Form6->Show();
     constexpr auto button = QAccessible::PushButton;
     struct Row {
         TControl* control;
@@ -185,8 +187,8 @@ TEST_F(Accessibility, DecorationAndTheHiddenCopyAreNotAnnounced)
         namesUnder(reader(*form), names);
         for (const std::string& n : names) EXPECT_FALSE(std::regex_match(n, identifier)) << form->Name << " reads " << n;
         if (form == Form2) {
-            EXPECT_EQ(std::count(names.begin(), names.end(), "025 - Pikachu"), 3)
-                << "the list, the label on the screen and the picture; not the hidden copy";
+            EXPECT_EQ(std::count(names.begin(), names.end(), "025 - Pikachu"), 4)
+                << "the list, its item, the label on the screen and the picture; not the hidden copy";
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -73,23 +74,24 @@ std::vector<TControl*> walk(UserKey k, std::size_t count)
 TEST_F(Keyboard, TabReachesTheOpenDeviceInReadingOrderAfterTheNumberedStopsAndShiftTabGoesBack)
 {
     openDevice();
-    ASSERT_TRUE(hasFocusInWindow(*Form2->ListBox1)) << "the list keeps the keyboard from the first show";
-    std::vector<TControl*> forward = viewerStops();
-    forward.erase(forward.begin());
-    forward.push_back(Form2->ListBox1);
+    ASSERT_TRUE(hasFocusInWindow(*Form2->Image2)) << "the list lay out of sight: the face has had the keyboard";
+    const std::vector<TControl*> stops = viewerStops();
+    const auto face = std::find(stops.begin(), stops.end(), Form2->Image2);
+    std::vector<TControl*> forward(face + 1, stops.end());
+    forward.insert(forward.end(), stops.begin(), face + 1);
     EXPECT_EQ(names(walk(UserKey::Tab, forward.size())), names(forward));
 
-    const std::vector<TControl*> stops = viewerStops();
-    const std::vector<TControl*> backward(stops.rbegin(), stops.rend());
+    std::vector<TControl*> backward(forward.rbegin() + 1, forward.rend());
+    backward.push_back(Form2->Image2);
     EXPECT_EQ(names(walk(UserKey::ShiftTab, backward.size())), names(backward));
 }
 
-// Beyond the window's edge a control is neither seen nor clickable, and Tab passes it by; the
-// numbered stops keep theirs, as the list keeps the keyboard from the start.
+// Beyond the window's edge a control is neither seen nor clickable, and Tab passes it by, the
+// numbered stops too: the face is the closed device's one stop.
 TEST_F(Keyboard, TheClosedDeviceTabsToItsFaceAndNothingBeyondItsEdge)
 {
     showViewer();
-    const std::vector<TControl*> closed = {Form2->Edit2, Form2->Edit3, Form2->Image2, Form2->ListBox1};
+    const std::vector<TControl*> closed = {Form2->Image2, Form2->Image2};
     EXPECT_EQ(names(walk(UserKey::Tab, closed.size())), names(closed));
     EXPECT_EQ(names(walk(UserKey::ShiftTab, 1)), names({Form2->Image2}));
 }
@@ -203,9 +205,7 @@ TEST_F(Keyboard, AControlThatGoesBeyondTheEdgeHandsTheKeyboardOn)
     ASSERT_FALSE(Form2->DeviceOpen);
     TForm2& f = *Form2;
     TControl* now = focused({f.Shape13, f.ListBox1, f.Edit2, f.Edit3, f.Image2, f.Shape18, f.SpeedButton1, f.SpeedButton2, f.SpeedButton5});
-    EXPECT_EQ(now, f.ListBox1) << (now ? now->Name : "none");
-    pressKey(*Form2, UserKey::Enter);
-    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(now, f.Image2) << (now ? now->Name : "none");
     Form2->Shape13->act();
     EXPECT_TRUE(opened.empty()) << "a square beyond the edge does not act";
 }
