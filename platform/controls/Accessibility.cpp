@@ -263,6 +263,7 @@ public:
     // cannot reach offers none.
     QStringList actionNames() const override
     {
+        if (!widget()->isVisible()) return {};
         QStringList names = QAccessibleWidget::actionNames();
         if (acts()) names.prepend(pressAction());
         return names;
@@ -329,6 +330,11 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         return QAccessibleWidget::relations(match) + labelRelations(widget(), match);
+    }
+    // Out of sight, not even the focus.
+    QStringList actionNames() const override
+    {
+        return widget()->isVisible() ? QAccessibleWidget::actionNames() : QStringList{};
     }
 
     // The text interface, in characters of the box's text.

@@ -122,6 +122,7 @@ TEST_F(Accessibility, NamesRolesRelationsAndStatesClosedAndOpen)
             EXPECT_EQ(nameOf(*r.control), p.name);
             EXPECT_EQ(!a->state().invisible, p.shown) << "SHOWING and VISIBLE";
             EXPECT_EQ(offersPress(*r.control), p.press);
+            if (!p.shown) EXPECT_TRUE(a->actionInterface()->actionNames().isEmpty()) << "not even the focus";
             if (open && r.value) EXPECT_EQ(a->text(QAccessible::Value).toStdString(), r.value);
             EXPECT_EQ(related(a, QAccessible::Label), r.labelledBy ? r.labelledBy->widget() : nullptr) << "labelled by";
             EXPECT_EQ(related(a, QAccessible::Labelled), r.labelFor ? r.labelFor->widget() : nullptr) << "label for";
