@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -164,6 +165,22 @@ TEST_F(Accessibility, TheListsItemsAreItsEntriesWithTheChosenOneSelected)
     EXPECT_EQ(list->child(150), nullptr);
     Form2->ListBox1->setItemIndex(-1);
     EXPECT_FALSE(list->child(24)->state().selected);
+}
+
+// The boxes take the keyboard by Tab, either way, without selecting their text: a reader hears the
+// box and its text once, with no selection coming and going.
+TEST_F(Accessibility, ABoxTakesTheKeyboardWithoutSelectingItsText)
+{
+    openDevice();
+    chooseEntry(0);
+    for (auto [reason, box] : {std::pair{Qt::TabFocusReason, Form2->Edit2}, std::pair{Qt::BacktabFocusReason, Form2->Edit3}}) {
+        QFocusEvent in(QEvent::FocusIn, reason);  // what the window hands the box on Tab
+        QApplication::sendEvent(box->widget(), &in);
+        QAccessibleTextInterface* text = reader(*box)->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->selectionCount(), 0) << box->Name;
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), box->Text());
+    }
 }
 
 // A line drawn in pieces reads as one text, and the pieces are left out; a window is described by
