@@ -498,10 +498,11 @@ void putDownEntry()
 void focusMoved(QWidget*, QWidget* now)
 {
     // After the reader has heard of the new focus: the old control's own description comes back
-    // while the reader is elsewhere.
-    QMetaObject::invokeMethod(qApp, [now = QPointer<QWidget>(now)] {
-        if (carrier && carrier != now) putDownEntry();
-    }, Qt::QueuedConnection);
+    // while the reader is elsewhere. Posted to the control, so that it goes with it.
+    if (carrier && carrier != now)
+        QMetaObject::invokeMethod(carrier.data(), [now = QPointer<QWidget>(now)] {
+            if (carrier && carrier != now) putDownEntry();
+        }, Qt::QueuedConnection);
     if (!now || !waitingWindow || now->window() != waitingWindow) return;
     waitingWindow = nullptr;
     if (ours(now) && !listOf(now)) carryEntry(now, std::exchange(waitingEntry, QString()));
