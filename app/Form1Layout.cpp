@@ -5,6 +5,7 @@ using namespace platform;
 const FormSpec Form1Spec = {
     .caption = TRANSLATABLE("TForm1", "Splash"), .clientWidth = 257, .clientHeight = 173, .border = TBorderStyle::bsNone,
     .position = TPosition::poScreenCenter, .color = clBtnFace, .stayOnTop = true, .releasedWhenHidden = true,
+    .description = TRANSLATABLE("TForm1", "Talvero Versão 3.1"),  // what the title picture says
 };
 
 namespace {

@@ -11,6 +11,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1() : TForm(Form1Spec, "Form1")
 {
     buildLayout(*this, Form1Layout);
+    speakAsOne({Label4, Label5, Label6, Label7, Label3});
 }
 
 void TForm1::FormCreate(TObject*)

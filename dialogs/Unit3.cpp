@@ -17,6 +17,9 @@ TForm3::TForm3() : TForm(Form3Spec, "Form3")
     Label3->setCaption(fillIn(Label3->Caption(), {TALVERO_VERSION}));
     for (std::size_t i = 1; i < Address.size(); ++i)
         Address[i]->setLeft(Address[i - 1]->Left() + Address[i - 1]->Width());
+    speakAsOne({Label2, Label3});
+    speakAsOne({Label1, Label7, Label8, Label9, Label10, Label11, Label12});
+    speakAsOne(Address);
 }
 
 void TForm3::setLinkColor(TColor c)

@@ -324,6 +324,10 @@
         <source>Splash</source>
         <translation>Splash</translation>
     </message>
+    <message>
+        <source>Talvero Versão 3.1</source>
+        <translation>Talvero Version 3.1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -44,9 +44,9 @@ const ControlRow<TForm2> rows[] = {
     // Right half, beyond the edge while closed
     {M(ListBox1), .left = 225, .top = 8, .width = 131, .height = 17, .color = clSilver, .fontColor = clBlack, .tabOrder = 0, .onClick = &TForm2::ListBox1Click},
     {M(Edit1), .left = 294, .top = 33, .width = 27, .height = 19, .color = clBlack, .fontColor = clRed, .cursor = arrow, .visible = false, .flat = true, .readOnly = true, .dragAutomatic = true, .tabOrder = 1, .announced = false},
-    {M(Label7), .left = 210, .top = 86, .caption = TRANSLATABLE("TForm2", "Tipo :"), .color = clBlack, .fontColor = clLime},
+    {M(Label7), .left = 210, .top = 86, .caption = TRANSLATABLE("TForm2", "Tipo :"), .color = clBlack, .fontColor = clLime, .labels = "Edit2"},
     {M(Edit2), .left = 208, .top = 99, .width = 110, .height = 19, .color = clBlack, .fontColor = clWhite, .cursor = arrow, .flat = true, .readOnly = true, .dragAutomatic = true, .tabOrder = 2},
-    {M(Label8), .left = 210, .top = 121, .caption = TRANSLATABLE("TForm2", "Evolui para :"), .color = clBlack, .fontColor = clLime},
+    {M(Label8), .left = 210, .top = 121, .caption = TRANSLATABLE("TForm2", "Evolui para :"), .color = clBlack, .fontColor = clLime, .labels = "Edit3"},
     {M(Edit3), .left = 208, .top = 134, .width = 163, .height = 19, .color = clBlack, .fontColor = clWhite, .cursor = arrow, .flat = true, .readOnly = true, .dragAutomatic = true, .tabOrder = 3},
     {M(Shape1), .left = 241, .top = 166, .width = 23, .height = 23, .hint = TRANSLATABLE("TForm2", "Poder"), .color = clBlue, .shape = square, .speaksColor = true},
     {M(Shape2), .left = 265, .top = 166, .width = 23, .height = 23, .hint = TRANSLATABLE("TForm2", "Ataque"), .color = clBlue, .shape = square, .speaksColor = true},

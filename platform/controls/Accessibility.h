@@ -1,5 +1,6 @@
 #pragma once
-// Internal: gives the desktop's accessibility interface a role, name and text for every control.
+// Internal: gives the desktop's accessibility interface a role, name and text for every control,
+// and tells a screen reader what changes.
 #include <QString>
 
 class QWidget;
@@ -14,4 +15,12 @@ void installAccessibility();
 void setAccessibleText(QWidget* widget, const QString& name, const QString& description);
 void holdAccessibleNames();
 void releaseAccessibleNames();
+
+// `label` names `target`: the target's name is the label's text, and each points at the other.
+void setAccessibleLabel(QWidget* label, QWidget* target);
+
+// A list's selected item moved (-1: none). The list's items change their selected state, and the
+// screen reader hears the new one: as the list's active item while it has the keyboard, else
+// through the description of the control that has it (a button that stepped the list).
+void listSelectionMoved(QWidget* list, int from, int to);
 }

@@ -60,7 +60,8 @@ void TControl::attachWidget(std::unique_ptr<QWidget> owned)
     widget_ = w;
     w->setObjectName(QString::fromStdString(Name));
     w->setGeometry(left_, top_, width_, height_);
-    w->setVisible(visible_ && parent_ != nullptr);
+    shown_ = visible_ && parent_ && insideParent();
+    w->setVisible(shown_);
     updateAccessibleName();
 }
 
@@ -74,6 +75,7 @@ void TControl::setBounds(int left, int top, int width, int height)
     height_ = height;
     if (widget_ && parent_) widget_->setGeometry(left_, top_, width_, height_);
     updateTabStop();
+    applyShown();
     if (resized) {
         if (auto* self = dynamic_cast<TWinControl*>(this)) self->realign();
     }
@@ -85,7 +87,18 @@ void TControl::setVisible(bool v)
     visible_ = v;
     // Before the widget goes: whether or not its window is the active one, the keyboard leaves it.
     updateTabStop();
-    if (widget_ && parent_) widget_->setVisible(v);
+    applyShown();
+}
+
+// Beyond its window's edge a control is out of sight as much as a hidden one, and is told so to a
+// screen reader; its widget shows again when the window grows to it.
+void TControl::applyShown()
+{
+    if (!widget_ || !parent_) return;
+    const bool shown = visible_ && insideParent();
+    if (shown == shown_) return;
+    shown_ = shown;
+    widget_->setVisible(shown);
 }
 
 void TControl::setHint(std::string hint)
@@ -155,6 +168,7 @@ void TControl::invalidate()
 std::string TControl::accessibleName() const
 {
     if (!spokenName_.empty()) return spokenName_;
+    if (labelledBy_) return labelledBy_->accessibleText();
     if (actsForUser()) {
         std::string hint = effectiveHint();
         if (!hint.empty()) return hint;
@@ -168,7 +182,16 @@ void TControl::updateAccessibleName()
     widget_->setProperty("talveroRole", accessibleRole());
     widget_->setProperty("talveroActs", keyAct_ != TKeyAct::kaNone);
     widget_->setProperty("talveroAnnounced", announced_);
-    setAccessibleText(widget_, QString::fromStdString(accessibleName()), QString::fromStdString(hint_));
+    setAccessibleText(widget_, QString::fromStdString(accessibleName()), QString::fromStdString(accessibleDescription()));
+    if (labelFor_) labelFor_->updateAccessibleName();
+}
+
+void TControl::setLabelFor(TControl& target)
+{
+    labelFor_ = &target;
+    target.labelledBy_ = this;
+    if (widget_ && target.widget_) setAccessibleLabel(widget_, target.widget_);
+    target.updateAccessibleName();
 }
 
 void TControl::setSpokenName(std::string name)
@@ -347,6 +370,7 @@ void TWinControl::realign()
         if (c->align_ == TAlign::alBottom)
             c->setBounds(0, ClientHeight() - c->height_, ClientWidth(), c->height_);
         c->updateTabStop();
+        c->applyShown();
     }
 }
 

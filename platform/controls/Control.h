@@ -104,6 +104,8 @@ public:
     // Decoration and never-shown controls are left out of what a screen reader reads.
     bool Announced() const { return announced_; }
     void setAnnounced(bool v);
+    // This control (a label) names `target` for a screen reader, which reads the target's text as its value.
+    void setLabelFor(TControl& target);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -148,6 +150,8 @@ protected:
     // What a screen reader calls the control: our own name, else its hint when the user acts on
     // it, else its text.
     virtual std::string accessibleName() const;
+    // What a screen reader reads after the name: the control's hint.
+    virtual std::string accessibleDescription() const { return hint_; }
     // Acted on by the user (a screen reader announces it by its hint).
     virtual bool actsForUser() const { return keyAct_ != TKeyAct::kaNone; }
 
@@ -158,6 +162,7 @@ private:
     QWidget* widget_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
+    bool shown_ = false;  // what the widget was last told: visible and inside the parent
     bool enabled_ = true;
     std::string hint_;
     TCursor cursor_ = TCursor::crDefault;
@@ -173,6 +178,9 @@ private:
     TFocusTaking focusTaking() const;
     bool insideParent() const;
     bool hasKeyboard() const;
+    TControl* labelledBy_ = nullptr;
+    TControl* labelFor_ = nullptr;
+    void applyShown();
     void moveFocusInGroup(TKey k);
 };
 

@@ -6,6 +6,7 @@
 #include "platform/controls/EventRouting.h"
 #include "platform/drawing/FocusRect.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -47,6 +48,17 @@ protected:
             if (key == '\r') return;
         }
         QLineEdit::keyPressEvent(e);
+    }
+    // A read-only box takes the keyboard without selecting its text: a screen reader then hears the
+    // box, its label and its text once, and no selection coming and going.
+    void focusInEvent(QFocusEvent* e) override
+    {
+        if (!isReadOnly()) {
+            QLineEdit::focusInEvent(e);
+            return;
+        }
+        QFocusEvent quiet(e->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&quiet);
     }
     void mousePressEvent(QMouseEvent* e) override
     {

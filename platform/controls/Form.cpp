@@ -148,7 +148,8 @@ TKeyGroup& ComponentSet::keyGroup(const std::string& name)
 }
 
 TForm::TForm(const FormSpec& design, std::string name)
-    : TWinControl(nullptr, std::move(name)), caption_(design.caption), border_(design.border), position_(design.position),
+    : TWinControl(nullptr, std::move(name)), caption_(design.caption),
+      description_(design.description ? design.description : ""), border_(design.border), position_(design.position),
       releasedWhenHidden_(design.releasedWhenHidden)
 {
     auto owned = std::make_unique<FormWidget>(*this, flagsFor(design));

@@ -31,6 +31,7 @@ struct FormSpec {
     const char* hint = nullptr;  // for the window's controls that have none of their own
     // Shown once: hidden, it gives the pixels behind it back (a next show, if any, paints them anew).
     bool releasedWhenHidden = false;
+    const char* description = nullptr;  // what a screen reader says the window shows
 };
 
 // The window's size on the screen in the program's pixels, frame included, as it opens.
@@ -102,10 +103,15 @@ public:
     const char* accessibleRole() const override { return border_ == TBorderStyle::bsDialog ? "dialog" : "window"; }
     // A window's hint only serves its controls that have none; its own background shows no tooltip.
     std::string tooltipText() const override { return {}; }
+    // What a screen reader says the window shows (the design's, in the user's language once built).
+    const std::string& description() const { return description_; }
+    void setDescription(std::string description) { description_ = std::move(description); }
 
 protected:
     // A window is known by its caption, as on every desktop; without one it has no name.
     std::string accessibleName() const override;
+    // Its hint is its controls'; the window itself is described by what it shows, when it says.
+    std::string accessibleDescription() const override { return description_; }
 
 private:
     void placeOnShow();
@@ -114,6 +120,7 @@ private:
     std::pair<int, int> fitOnScreen(int left, int top, int width, int height) const;
     void doClose(TCloseAction& action);
     std::string caption_;
+    std::string description_;
     TBorderStyle border_;
     TPosition position_;
     bool releasedWhenHidden_;

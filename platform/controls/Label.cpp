@@ -54,4 +54,22 @@ void TLabel::paint(QPainter& p)
     p.drawText(0, m.ascent(), QString::fromStdString(caption_));
 }
 
+void speakAsOne(std::span<TLabel* const> pieces)
+{
+    if (pieces.empty()) return;
+    // Pieces of one word touch or overlap; the space between two words is some pixels wide.
+    constexpr int kWordGap = 2;
+    std::string whole;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const TLabel& piece = *pieces[i];
+        if (i > 0) {
+            const TLabel& before = *pieces[i - 1];
+            if (piece.Top() != before.Top() || piece.Left() - (before.Left() + before.Width()) >= kWordGap) whole += ' ';
+            pieces[i]->setAnnounced(false);
+        }
+        whole += piece.Caption();
+    }
+    pieces[0]->setSpokenName(whole);
+}
+
 } // namespace platform

@@ -2,6 +2,9 @@
 #include "platform/controls/Control.h"
 #include "platform/controls/Timer.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace platform {
 
 // One line of text; fits its text unless AutoSize is off.
@@ -33,5 +36,14 @@ private:
     bool transparent_ = false;
     bool autoSize_ = true;
 };
+
+// A line drawn in pieces (a word letter by letter, an address piece by piece) that a screen reader
+// reads as one text: the first piece reads the whole line, the others are left out. A gap between
+// two pieces, or a new line, reads as a space.
+void speakAsOne(std::span<TLabel* const> pieces);
+inline void speakAsOne(std::initializer_list<TLabel*> pieces)
+{
+    speakAsOne(std::span<TLabel* const>(pieces.begin(), pieces.size()));
+}
 
 } // namespace platform

@@ -47,3 +47,22 @@ void TabStops::chain(TForm& form)
 }
 
 } // namespace platform::detail
+
+namespace platform::detail {
+
+void Labels::add(TControl& c, const char* names)
+{
+    made_.push_back(&c);
+    if (names) labels_.emplace_back(&c, names);
+}
+
+void Labels::link()
+{
+    for (auto& [label, names] : labels_) {
+        auto target = std::find_if(made_.begin(), made_.end(), [n = names](TControl* c) { return c->Name == n; });
+        if (target == made_.end()) refuse(label->Name.c_str(), "it labels no row of that name");
+        label->setLabelFor(**target);
+    }
+}
+
+} // namespace platform::detail

@@ -129,6 +129,7 @@ template <class F> struct ControlRow {
     const char* spokenName = nullptr; // a screen reader's name for a control without a fitting hint
     bool announced = true;            // false: decoration or never shown, left out for a screen reader
     bool speaksColor = false;         // a lamp read as its hint and its colour
+    const char* labels = nullptr;     // a label: the row (by name) it names for a screen reader
     // The control's events and their handlers. An event its kind does not have stops the building.
     NotifyHandler<F> onClick = nullptr;
     NumberedHandler<F> onClickN = nullptr;
@@ -162,6 +163,17 @@ public:
 private:
     std::vector<std::pair<int, TControl*>> numbered_;
     std::vector<std::pair<TControl*, const char*>> acting_;
+};
+
+// Labels and the rows they name, joined once every row is made.
+class Labels {
+public:
+    void add(TControl& c, const char* names);
+    void link();
+
+private:
+    std::vector<TControl*> made_;
+    std::vector<std::pair<TControl*, const char*>> labels_;
 };
 
 // The event's handler, run on `form`.
@@ -375,15 +387,21 @@ void buildLayout(F& form, const FormLayout<F>& layout)
 {
     form.setCaption(detail::windowText<F>(form.Caption().c_str()));
     if (!form.Hint().empty()) form.setHint(detail::windowText<F>(form.Hint().c_str()));
+    if (!form.description().empty()) form.setDescription(detail::windowText<F>(form.description().c_str()));
     detail::TabStops stops;
+    detail::Labels labels;
     for (const ControlRow<F>& r : layout.rows) {
         TWinControl* parent = &form;
         if (r.parent && !(parent = form.*r.parent)) detail::refuse(r.name, "its panel is not made yet");
         detail::Made made = r.into.make(form, r, parent);
-        if (made.control) stops.add(*made.control, r.tabOrder, r.keyAct, r.keyGroup);
+        if (made.control) {
+            stops.add(*made.control, r.tabOrder, r.keyAct, r.keyGroup);
+            labels.add(*made.control, r.labels);
+        }
         form.components().add(std::move(made.owned));
     }
     stops.chain(form);
+    labels.link();
     if (layout.onCreate) form.OnCreate = detail::call(form, layout.onCreate);
     if (layout.onShow) form.OnShow = detail::call(form, layout.onShow);
     if (layout.onClose) form.OnClose = detail::call(form, layout.onClose);

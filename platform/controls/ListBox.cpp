@@ -1,5 +1,7 @@
 #include "platform/controls/ListBox.h"
 
+#include "platform/controls/Accessibility.h"
+
 #include "platform/controls/ControlWidget.h"
 #include "platform/drawing/BevelEdges.h"
 #include "platform/drawing/FocusRect.h"
@@ -11,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -67,18 +70,20 @@ void TListBox::setItemIndex(int v)
     if (v >= 0 && v < Count()) {
         select(v);
     } else if (v == -1) {
-        selected_ = -1;
+        const int before = std::exchange(selected_, -1);
         updateAccessibleName();
+        listSelectionMoved(widget(), before, -1);
         invalidate();
     }
 }
 
 void TListBox::select(int item)
 {
-    selected_ = item;
+    const int before = std::exchange(selected_, item);
     caret_ = item;
     scrollIntoView(item);
     updateAccessibleName();
+    if (before != item) listSelectionMoved(widget(), before, item);
     invalidate();
 }
 
@@ -137,6 +142,20 @@ int TListBox::itemAt(int x, int y) const
         i = topIndex_ + row;
     }
     return i < Count() ? i : -1;
+}
+
+bool TListBox::itemInView(int i, int& x, int& y, int& width, int& height) const
+{
+    if (i < topIndex_ || i >= Count()) return false;
+    const int per = itemsPerColumn();
+    const int rel = i - topIndex_;
+    const bool columns = columns_ > 0;
+    if (columns ? rel / per >= visibleColumns() : rel >= per) return false;
+    x = kBorder + (columns ? (rel / per) * columnWidth() : 0);
+    y = kBorder + (columns ? rel % per : rel) * itemHeight_;
+    width = columnWidth();
+    height = itemHeight_;
+    return true;
 }
 
 void TListBox::userSelect(int item)

@@ -34,6 +34,8 @@ public:
     int TopIndex() const { return topIndex_; }
     int itemsPerColumn() const;
     int itemAt(int x, int y) const;  // -1 where there is none
+    // Where item i lies within the list; false when it is scrolled out of view.
+    bool itemInView(int i, int& x, int& y, int& width, int& height) const;
 
     // Platform side: the user's own handling.
     void userSelect(int item);

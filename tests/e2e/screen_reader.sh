@@ -50,8 +50,8 @@ wait_for 10 focus_reads "push button\tFechar" >/dev/null || fail "the face does 
 stops=(
   "push button\tProcurar" "push button\tRezo-ziviro" "push button\tSair" "push button\tSobre"
   "push button\tSom - Ligar" "push button\tSom - Desligar" "push button\tReadme"
-  "push button\tVoltar" "push button\tAvançar" "push button\tPrimeiro" "push button\tUltimo" "list\t"
-  "text\t" "text\t" "push button\tFechar"
+  "push button\tVoltar" "push button\tAvançar" "push button\tPrimeiro" "push button\tUltimo"
+  "list\t" "text\tTipo :" "text\tEvolui para :" "push button\tFechar"
 )
 for stop in "${stops[@]}"; do
   x xdotool key Tab || fail "xdotool could not press Tab"
@@ -60,15 +60,15 @@ for stop in "${stops[@]}"; do
 done
 say "Tab reads, in turn: $(printf '%b|' "${stops[@]}" | tr '\t' ' ')"
 x xdotool key shift+Tab || fail "xdotool could not press Shift+Tab"
-wait_for 10 focus_reads "text\t" >/dev/null || fail "Shift+Tab from the face did not go back to the evolution box"
+wait_for 10 focus_reads "text\tEvolui para :" >/dev/null || fail "Shift+Tab from the face did not go back to 'Evolui para :'"
 
 # --- Act by the reader: next, then read the entry, its picture and its lamps in words ----------------
 press "$viewer_name" Avançar
 wait_line "list\t002 - Ivysaur\t" 10 controls talvero "$viewer_name" || fail "'Avançar' did not pick '002 - Ivysaur': $(controls | tr '\t\n' ' |')"
-controls_hold "image\t002 - Ivysaur\t" "text\tPlanta e Veneno\tPlanta e Veneno" "label\tTipo :\t" \
+controls_hold "image\t002 - Ivysaur\t" "list item\t002 - Ivysaur\t" "text\tTipo :\tPlanta e Veneno" "label\tTipo :\t" \
   "image\tPoder: verde\t" "image\tAtaque: amarelo\t" "image\tEspecial: amarelo\t"
-(($(controls | cut -f2 | grep -cxF '002 - Ivysaur') == 3)) ||
-  fail "'002 - Ivysaur' is not read exactly by the list, the screen's label and the picture: $(controls | tr '\t\n' ' |')"
+(($(controls | cut -f2 | grep -cxF '002 - Ivysaur') == 4)) ||
+  fail "'002 - Ivysaur' is not read exactly by the list, its item, the screen's label and the picture: $(controls | tr '\t\n' ' |')"
 say "the picture reads '002 - Ivysaur', the power lamp 'Poder: verde', the attack lamp 'Ataque: amarelo'"
 
 # --- The search: pressed by the reader, typed, and confirmed by the dialog's own button ---------------

@@ -94,7 +94,7 @@ click_at 290 16
 list_reads "001 - Bulbasaur" || fail "a click on the list did not pick entry 001"
 x xdotool key --window "$viewer" Right || fail "xdotool could not press Right"
 list_reads "002 - Ivysaur" || fail "the right arrow did not pick entry 002"
-controls_hold "text\tPlanta e Veneno\tPlanta e Veneno" "text\tVenusaur\tVenusaur"
+controls_hold "text\tTipo :\tPlanta e Veneno" "text\tEvolui para :\tVenusaur"
 say "the list picks 002 by keyboard; its type and evolution read aloud"
 
 # --- Navigation at both ends ----------------------------------------------------------------------

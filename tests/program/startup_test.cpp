@@ -12,6 +12,7 @@
 #include "support/ProgramFixture.h"
 #include "viewer/Unit2.h"
 
+#include <QAccessible>
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
@@ -75,6 +76,15 @@ TEST_F(StartUpSteps, TheSplashShowsBeforeTheHiddenWindowsExist)
     EXPECT_EQ(effects, std::vector<std::string>{"sons/inicio.wav"});
 }
 
+namespace {
+// What a screen reader reads as the widget's name.
+QString spokenName(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+} // namespace
+
 // Naming or showing a control starts Qt's desktop accessibility bridge, a session-bus connection:
 // the splash's window goes to the screen first, and its controls and every name come just after it.
 class SplashOnScreenFirst : public StartUpSteps {
@@ -86,7 +96,7 @@ protected:
         {
             if (e->type() != QEvent::Show || o != Form1->widget()) return false;
             seen = true;
-            windowName = Form1->widget()->accessibleName();
+            windowName = spokenName(Form1->widget());
             for (QObject* c : o->children())
                 if (auto* w = qobject_cast<QWidget*>(c); w && w->isVisible()) anyControlShown = true;
             return false;
@@ -108,14 +118,14 @@ TEST_F(SplashOnScreenFirst, ItsControlsAndNamesFollowTheWindow)
     EXPECT_FALSE(atShow.anyControlShown);
     EXPECT_TRUE(atShow.windowName.isEmpty());
     // All there before the loop can answer a screen reader.
-    EXPECT_EQ(Form1->widget()->accessibleName().toStdString(), "Splash");
-    EXPECT_EQ(Form1->Label3->widget()->accessibleName().toStdString(), "\xC2\xA9 2002-2003");
+    EXPECT_EQ(spokenName(Form1->widget()).toStdString(), "Splash");
+    EXPECT_EQ(spokenName(Form1->Label3->widget()).toStdString(), "\xC2\xA9 2002-2003");
     for (TControl* c : {static_cast<TControl*>(Form1->Panel1), static_cast<TControl*>(Form1->Image5),
                         static_cast<TControl*>(Form1->Label4)})
         EXPECT_TRUE(c->widget()->isVisible()) << c->Name;
     // Names are handed over at once again: a later change reaches the reader as it happens.
     Form1->Label3->setCaption("x");
-    EXPECT_EQ(Form1->Label3->widget()->accessibleName().toStdString(), "x");
+    EXPECT_EQ(spokenName(Form1->Label3->widget()).toStdString(), "x");
 }
 
 // The splash shows once: hidden, the pixels behind it (megabytes at a large scale) go back, while
