@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -78,10 +79,13 @@ TEST_F(WindowShots, OfEveryWindow)
     Form2->ListBox1->setFocus();
     save(*Form2->widget(), "viewer-closed");
     openDevice();
-    chooseEntry(24);
-    advance(16);
-    Form2->ListBox1->setFocus();
-    save(*Form2->widget(), "viewer-open");
+    // Pikachu; then the longest type and the longest evolution line in most languages.
+    for (const auto& [entry, name] : {std::pair{24, "viewer-open"}, {144, "viewer-open-zapdos"}, {132, "viewer-open-eevee"}}) {
+        chooseEntry(entry);
+        advance(16);
+        Form2->ListBox1->setFocus();
+        save(*Form2->widget(), name);
+    }
 
     saveDialog(*Form4, "search");
     saveDialog(*Form6, "gallery");
