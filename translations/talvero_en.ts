@@ -237,6 +237,78 @@
         <source>%1 is larger than any MIDI file the player plays</source>
         <translation>%1 is larger than any MIDI file the player plays</translation>
     </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a delta time runs past the end of its track</source>
+        <translation>%1 is a damaged MIDI file: a delta time runs past the end of its track</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a delta time is longer than four bytes</source>
+        <translation>%1 is a damaged MIDI file: a delta time is longer than four bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: an event runs past the end of its track</source>
+        <translation>%1 is a damaged MIDI file: an event runs past the end of its track</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a meta event runs past the end of its track</source>
+        <translation>%1 is a damaged MIDI file: a meta event runs past the end of its track</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a meta event is longer than four bytes</source>
+        <translation>%1 is a damaged MIDI file: a meta event is longer than four bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a system exclusive message runs past the end of its track</source>
+        <translation>%1 is a damaged MIDI file: a system exclusive message runs past the end of its track</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a system exclusive message is longer than four bytes</source>
+        <translation>%1 is a damaged MIDI file: a system exclusive message is longer than four bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a data byte comes without a status</source>
+        <translation>%1 is a damaged MIDI file: a data byte comes without a status</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a data byte is out of range</source>
+        <translation>%1 is a damaged MIDI file: a data byte is out of range</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: it holds a system message that has no place in a file</source>
+        <translation>%1 is a damaged MIDI file: it holds a system message that has no place in a file</translation>
+    </message>
+    <message>
+        <source>%1 is not a MIDI file</source>
+        <translation>%1 is not a MIDI file</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: its header runs past the end of the file</source>
+        <translation>%1 is a damaged MIDI file: its header runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>%1 is a MIDI file of format %2, which the player does not play</source>
+        <translation>%1 is a MIDI file of format %2, which the player does not play</translation>
+    </message>
+    <message>
+        <source>%1 is a MIDI file timed in SMPTE frames, which the player does not play</source>
+        <translation>%1 is a MIDI file timed in SMPTE frames, which the player does not play</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: its header gives no ticks per quarter note</source>
+        <translation>%1 is a damaged MIDI file: its header gives no ticks per quarter note</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a chunk runs past the end of the file</source>
+        <translation>%1 is a damaged MIDI file: a chunk runs past the end of the file</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: it has no track</source>
+        <translation>%1 is a damaged MIDI file: it has no track</translation>
+    </message>
+    <message>
+        <source>%1 is longer than any MIDI file the player plays</source>
+        <translation>%1 is longer than any MIDI file the player plays</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

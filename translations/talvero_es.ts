@@ -237,6 +237,78 @@
         <source>%1 is larger than any MIDI file the player plays</source>
         <translation>%1 es más grande que cualquier archivo MIDI que el reproductor admite</translation>
     </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a delta time runs past the end of its track</source>
+        <translation>%1 es un archivo MIDI dañado: un tiempo delta pasa del final de su pista</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a delta time is longer than four bytes</source>
+        <translation>%1 es un archivo MIDI dañado: un tiempo delta ocupa más de cuatro bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: an event runs past the end of its track</source>
+        <translation>%1 es un archivo MIDI dañado: un evento pasa del final de su pista</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a meta event runs past the end of its track</source>
+        <translation>%1 es un archivo MIDI dañado: un metaevento pasa del final de su pista</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a meta event is longer than four bytes</source>
+        <translation>%1 es un archivo MIDI dañado: la longitud de un metaevento ocupa más de cuatro bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a system exclusive message runs past the end of its track</source>
+        <translation>%1 es un archivo MIDI dañado: un mensaje exclusivo de sistema pasa del final de su pista</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a system exclusive message is longer than four bytes</source>
+        <translation>%1 es un archivo MIDI dañado: la longitud de un mensaje exclusivo de sistema ocupa más de cuatro bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a data byte comes without a status</source>
+        <translation>%1 es un archivo MIDI dañado: un byte de datos llega sin un byte de estado</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a data byte is out of range</source>
+        <translation>%1 es un archivo MIDI dañado: un byte de datos está fuera de rango</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: it holds a system message that has no place in a file</source>
+        <translation>%1 es un archivo MIDI dañado: contiene un mensaje de sistema que no cabe en un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a MIDI file</source>
+        <translation>%1 no es un archivo MIDI</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: its header runs past the end of the file</source>
+        <translation>%1 es un archivo MIDI dañado: la cabecera pasa del final del archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a MIDI file of format %2, which the player does not play</source>
+        <translation>%1 es un archivo MIDI de formato %2, que el reproductor no admite</translation>
+    </message>
+    <message>
+        <source>%1 is a MIDI file timed in SMPTE frames, which the player does not play</source>
+        <translation>%1 es un archivo MIDI medido en cuadros SMPTE, que el reproductor no admite</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: its header gives no ticks per quarter note</source>
+        <translation>%1 es un archivo MIDI dañado: la cabecera no da los pulsos por negra</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a chunk runs past the end of the file</source>
+        <translation>%1 es un archivo MIDI dañado: un bloque pasa del final del archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: it has no track</source>
+        <translation>%1 es un archivo MIDI dañado: no tiene ninguna pista</translation>
+    </message>
+    <message>
+        <source>%1 is longer than any MIDI file the player plays</source>
+        <translation>%1 dura más que cualquier archivo MIDI que el reproductor admite</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -237,6 +237,78 @@
         <source>%1 is larger than any MIDI file the player plays</source>
         <translation>%1 é maior que qualquer arquivo MIDI que o reprodutor toca</translation>
     </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a delta time runs past the end of its track</source>
+        <translation>%1 é um arquivo MIDI danificado: um tempo delta passa do fim da sua trilha</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a delta time is longer than four bytes</source>
+        <translation>%1 é um arquivo MIDI danificado: um tempo delta tem mais de quatro bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: an event runs past the end of its track</source>
+        <translation>%1 é um arquivo MIDI danificado: um evento passa do fim da sua trilha</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a meta event runs past the end of its track</source>
+        <translation>%1 é um arquivo MIDI danificado: um metaevento passa do fim da sua trilha</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a meta event is longer than four bytes</source>
+        <translation>%1 é um arquivo MIDI danificado: o tamanho de um metaevento tem mais de quatro bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a system exclusive message runs past the end of its track</source>
+        <translation>%1 é um arquivo MIDI danificado: uma mensagem exclusiva de sistema passa do fim da sua trilha</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a system exclusive message is longer than four bytes</source>
+        <translation>%1 é um arquivo MIDI danificado: o tamanho de uma mensagem exclusiva de sistema tem mais de quatro bytes</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a data byte comes without a status</source>
+        <translation>%1 é um arquivo MIDI danificado: um byte de dados vem sem um byte de estado</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a data byte is out of range</source>
+        <translation>%1 é um arquivo MIDI danificado: um byte de dados está fora do intervalo</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: it holds a system message that has no place in a file</source>
+        <translation>%1 é um arquivo MIDI danificado: ele traz uma mensagem de sistema que não cabe num arquivo</translation>
+    </message>
+    <message>
+        <source>%1 is not a MIDI file</source>
+        <translation>%1 não é um arquivo MIDI</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: its header runs past the end of the file</source>
+        <translation>%1 é um arquivo MIDI danificado: o cabeçalho passa do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>%1 is a MIDI file of format %2, which the player does not play</source>
+        <translation>%1 é um arquivo MIDI de formato %2, que o reprodutor não toca</translation>
+    </message>
+    <message>
+        <source>%1 is a MIDI file timed in SMPTE frames, which the player does not play</source>
+        <translation>%1 é um arquivo MIDI medido em quadros SMPTE, que o reprodutor não toca</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: its header gives no ticks per quarter note</source>
+        <translation>%1 é um arquivo MIDI danificado: o cabeçalho não dá os pulsos por semínima</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: a chunk runs past the end of the file</source>
+        <translation>%1 é um arquivo MIDI danificado: um bloco passa do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>%1 is a damaged MIDI file: it has no track</source>
+        <translation>%1 é um arquivo MIDI danificado: ele não tem nenhuma trilha</translation>
+    </message>
+    <message>
+        <source>%1 is longer than any MIDI file the player plays</source>
+        <translation>%1 é mais longo que qualquer arquivo MIDI que o reprodutor toca</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -71,7 +71,7 @@ void TMediaPlayer::Open()
     try {
         *song = parseMidi(readTrackFile(fileName_), fileName_);
     } catch (const MidiReadError& e) {
-        throw EMCIDeviceError(e.text);
+        throw EMCIDeviceError(e.pattern, e.values);
     }
     awaitOutput();
     const int rate = audioOutputFormat().sampleRate;

@@ -23,20 +23,32 @@ namespace {
 
 constexpr std::uint32_t kDefaultTempo = 500000;  // 120 beats a minute
 
+// A field of a track by the two ways it is found damaged, each a whole sentence (%1 the path).
+struct Field {
+    const char* runsPast;
+    const char* tooLong;  // a variable-length quantity of more than four bytes
+};
+
+const Field kDeltaTime = {TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a delta time runs past the end of its track"),
+                          TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a delta time is longer than four bytes")};
+const char* const kEventRunsPast = TRANSLATABLE("Errors", "%1 is a damaged MIDI file: an event runs past the end of its track");
+const Field kMetaEvent = {TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a meta event runs past the end of its track"),
+                          TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a meta event is longer than four bytes")};
+const Field kSystemExclusive = {TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a system exclusive message runs past the end of its track"),
+                                TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a system exclusive message is longer than four bytes")};
+
 struct Reader {
     const std::vector<std::uint8_t>& bytes;
     std::size_t pos;
     std::size_t end;
     const std::string& path;
 
-    [[noreturn]] void damaged(const std::string& why) const
-    {
-        throw MidiReadError{path + " is a damaged MIDI file: " + why};
-    }
+    // `sentence`: one of the damages, %1 the path.
+    [[noreturn]] void damaged(const char* sentence) const { throw MidiReadError(sentence, {path}); }
     std::size_t left() const { return end - pos; }
-    std::uint8_t byte(const char* what)
+    std::uint8_t byte(const char* runsPast)
     {
-        if (pos >= end) damaged(std::string(what) + " runs past the end of its track");
+        if (pos >= end) damaged(runsPast);
         return bytes[pos++];
     }
     std::uint32_t be(int n)
@@ -46,19 +58,19 @@ struct Reader {
         return v;
     }
     // Variable-length quantity: at most four bytes, 28 bits.
-    std::uint32_t varLen(const char* what)
+    std::uint32_t varLen(const Field& what)
     {
         std::uint32_t v = 0;
         for (int i = 0; i < 4; ++i) {
-            const std::uint8_t b = byte(what);
+            const std::uint8_t b = byte(what.runsPast);
             v = (v << 7) | (b & 0x7F);
             if (!(b & 0x80)) return v;
         }
-        damaged(std::string(what) + " is longer than four bytes");
+        damaged(what.tooLong);
     }
-    void skip(std::uint32_t n, const char* what)
+    void skip(std::uint32_t n, const Field& what)
     {
-        if (n > left()) damaged(std::string(what) + " runs past the end of its track");
+        if (n > left()) damaged(what.runsPast);
         pos += n;
     }
 };
@@ -84,10 +96,10 @@ void readTrack(Reader r, Collected& out)
     std::uint64_t tick = 0;
     std::uint8_t running = 0;
     while (r.left() > 0) {
-        tick += r.varLen("a delta time");
-        std::uint8_t status = r.byte("an event");
+        tick += r.varLen(kDeltaTime);
+        std::uint8_t status = r.byte(kEventRunsPast);
         if (status < 0x80) {
-            if (!running) r.damaged("a data byte comes without a status");
+            if (!running) r.damaged(TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a data byte comes without a status"));
             --r.pos;
             status = running;
         }
@@ -96,16 +108,16 @@ void readTrack(Reader r, Collected& out)
             MidiEvent e;
             e.tick = tick;
             e.status = status;
-            e.data1 = r.byte("an event");
-            if (dataBytesOf(status) == 2) e.data2 = r.byte("an event");
-            if (e.data1 > 0x7F || e.data2 > 0x7F) r.damaged("a data byte is out of range");
+            e.data1 = r.byte(kEventRunsPast);
+            if (dataBytesOf(status) == 2) e.data2 = r.byte(kEventRunsPast);
+            if (e.data1 > 0x7F || e.data2 > 0x7F) r.damaged(TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a data byte is out of range"));
             out.events.push_back(e);
         } else if (status == 0xFF) {
             running = 0;
-            const std::uint8_t type = r.byte("a meta event");
-            const std::uint32_t n = r.varLen("a meta event");
+            const std::uint8_t type = r.byte(kMetaEvent.runsPast);
+            const std::uint32_t n = r.varLen(kMetaEvent);
             const std::size_t at = r.pos;
-            r.skip(n, "a meta event");
+            r.skip(n, kMetaEvent);
             if (type == 0x2F) {
                 out.length = std::max(out.length, tick);
                 return;
@@ -116,9 +128,9 @@ void readTrack(Reader r, Collected& out)
             }
         } else if (status == 0xF0 || status == 0xF7) {
             running = 0;
-            const std::uint32_t n = r.varLen("a system exclusive message");
+            const std::uint32_t n = r.varLen(kSystemExclusive);
             const std::size_t at = r.pos;
-            r.skip(n, "a system exclusive message");
+            r.skip(n, kSystemExclusive);
             // A continuation or escape (F7) carries no message of its own start.
             if (status == 0xF0 && n > 0) {
                 const std::uint32_t len = r.bytes[at + n - 1] == 0xF7 ? n - 1 : n;
@@ -132,7 +144,7 @@ void readTrack(Reader r, Collected& out)
                 out.events.push_back(e);
             }
         } else {
-            r.damaged("it holds a system message that has no place in a file");
+            r.damaged(TRANSLATABLE("Errors", "%1 is a damaged MIDI file: it holds a system message that has no place in a file"));
         }
     }
     out.length = std::max(out.length, tick);
@@ -145,40 +157,41 @@ std::string midiTooLargeText(const std::string& path) { return fillIn(kMidiTooLa
 MidiSong parseMidi(const std::vector<std::uint8_t>& bytes, const std::string& path)
 {
     if (bytes.size() > kMaxMidiFileBytes)
-        throw MidiReadError{midiTooLargeText(path)};
+        throw MidiReadError(kMidiTooLargeText, {path});
     if (bytes.size() < 8 || !std::equal(bytes.begin(), bytes.begin() + 4, "MThd"))
-        throw MidiReadError{path + " is not a MIDI file"};
+        throw MidiReadError(TRANSLATABLE("Errors", "%1 is not a MIDI file"), {path});
     Reader file{bytes, 4, bytes.size(), path};
     const std::uint32_t headerLength = file.be(4);
     if (headerLength < 6 || headerLength > file.left())
-        file.damaged("its header runs past the end of the file");
+        file.damaged(TRANSLATABLE("Errors", "%1 is a damaged MIDI file: its header runs past the end of the file"));
     const std::size_t headerEnd = file.pos + headerLength;
     const unsigned format = file.be(2);
     file.be(2);  // the track count: the chunks themselves are what counts
     const unsigned division = file.be(2);
     if (format > 1)
-        throw MidiReadError{path + " is a MIDI file of format " + std::to_string(format) + ", which the player does not play"};
+        throw MidiReadError(TRANSLATABLE("Errors", "%1 is a MIDI file of format %2, which the player does not play"),
+                            {path, std::to_string(format)});
     if (division & 0x8000)
-        throw MidiReadError{path + " is a MIDI file timed in SMPTE frames, which the player does not play"};
-    if (division == 0) file.damaged("its header gives no ticks per quarter note");
+        throw MidiReadError(TRANSLATABLE("Errors", "%1 is a MIDI file timed in SMPTE frames, which the player does not play"), {path});
+    if (division == 0) file.damaged(TRANSLATABLE("Errors", "%1 is a damaged MIDI file: its header gives no ticks per quarter note"));
     file.pos = headerEnd;
 
     Collected c;
     int tracks = 0;
     while (file.left() > 0) {
-        if (file.left() < 8) file.damaged("a chunk runs past the end of the file");
+        if (file.left() < 8) file.damaged(TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a chunk runs past the end of the file"));
         const bool isTrack = std::equal(bytes.begin() + std::ptrdiff_t(file.pos),
                                         bytes.begin() + std::ptrdiff_t(file.pos + 4), "MTrk");
         file.pos += 4;
         const std::uint32_t length = file.be(4);
-        if (length > file.left()) file.damaged("a chunk runs past the end of the file");
+        if (length > file.left()) file.damaged(TRANSLATABLE("Errors", "%1 is a damaged MIDI file: a chunk runs past the end of the file"));
         if (isTrack) {
             readTrack(Reader{bytes, file.pos, file.pos + length, path}, c);
             ++tracks;
         }
         file.pos += length;
     }
-    if (tracks == 0) file.damaged("it has no track");
+    if (tracks == 0) file.damaged(TRANSLATABLE("Errors", "%1 is a damaged MIDI file: it has no track"));
 
     MidiSong song;
     song.division = int(division);
@@ -203,7 +216,7 @@ MidiSong parseMidi(const std::vector<std::uint8_t>& bytes, const std::string& pa
     const MidiTempo& last = song.tempos.back();
     const double lengthMicros = last.startMicros + double(song.lengthTicks - last.tick) * last.microsPerQuarter / song.division;
     if (lengthMicros > kMaxMidiSeconds * 1e6 || song.lengthTicks * 4 / division > std::uint64_t(INT_MAX))
-        throw MidiReadError{path + " is longer than any MIDI file the player plays"};
+        throw MidiReadError(TRANSLATABLE("Errors", "%1 is longer than any MIDI file the player plays"), {path});
     song.events = std::move(c.events);
     song.sysex = std::move(c.sysex);
     return song;

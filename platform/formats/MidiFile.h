@@ -42,9 +42,17 @@ struct MidiSong {
     std::uint64_t tickOfFrame(std::int64_t frame) const;
 };
 
-// Why a file was refused; the text is the player's error text.
+// Why a file was refused: the player's error text.
+// Its text in the program's own words, and the pattern it was filled from (marked for the
+// translators under "Errors", %1 the path, %2 a number) with its values, for the user's language.
 struct MidiReadError {
+    MidiReadError(const char* pattern, std::vector<std::string> values)
+        : text(fillIn(pattern, {values.begin(), values.end()})), pattern(pattern), values(std::move(values))
+    {
+    }
     std::string text;
+    const char* pattern;
+    std::vector<std::string> values;
 };
 
 // Limits: files over kMaxMidiFileBytes and songs longer than kMaxMidiSeconds

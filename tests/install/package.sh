@@ -29,7 +29,8 @@ trap 'remove_package; cleanup' EXIT
 deb=$(ls "$scratch"/out/talvero_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for p in libqt6widgets6 libjpeg62-turbo libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont fonts-wine fonts-liberation xdg-utils; do
+for p in libqt6widgets6 libjpeg62-turbo libsdl2-mixer-2.0-0 libfluidsynth3 timgm6mb-soundfont fonts-wine fonts-liberation xdg-utils \
+  qt6-translations-l10n; do
   grep -Eq "(^|, )$p( |,|$)" <<<"$depends" || fail "the package does not depend on $p"
 done
 # Listed once each.
