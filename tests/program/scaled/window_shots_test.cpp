@@ -94,9 +94,12 @@ TEST_F(WindowShots, OfEveryWindow)
     Form7->Button1->setEnabled(true);
     saveDialog(*Form7, "music");
 
-    // The error box as the program raises it.
+    // The error box as the program raises it, with a save that fails.
+    removeFile("save");
+    click(*Form6->Image[0]);
+    ASSERT_EQ(errors.size(), 1u);
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(Application->Title()),
-                    "Cannot create file save\\001.ico.", QMessageBox::Ok);
+                    QString::fromStdString(errors.back()), QMessageBox::Ok);
     box.show();
     box.activateWindow();
     save(box, "error-box");
