@@ -137,6 +137,13 @@ QRect radioRoom(const QRadioButton& b)
     return b.style()->subElementRect(QStyle::SE_RadioButtonContents, &o, &b);
 }
 
+// What a text takes of its window: its ink, and a label sized to its text its whole advance too, so
+// that two texts side by side keep the space their letters leave.
+QRect occupied(const ShownText& t)
+{
+    return t.sizedToText ? t.ink | innerDevicePixels(t.control) : t.ink;
+}
+
 int advanceOf(const QFont& font, const QString& text)
 {
     return QFontMetrics(font).size(Qt::TextShowMnemonic, text).width();
@@ -303,7 +310,7 @@ TEST_P(TextFit, EveryTextFitsItsControlClearOfTheOthersAndOfTheRules)
     for (std::size_t i = 0; i < texts.size(); ++i)
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             if (pieces.count(texts[i].name) && pieces.count(texts[j].name)) continue;
-            EXPECT_FALSE(texts[i].ink.intersects(texts[j].ink)) << trace(texts[i]) << " over " << trace(texts[j]);
+            EXPECT_FALSE(occupied(texts[i]).intersects(occupied(texts[j]))) << trace(texts[i]) << " over " << trace(texts[j]);
         }
     // Rules: a bevel's lines, a shape's outline, the ground an opaque label stands on.
     eachOf<TBevel>(window, [&](TBevel& rule) {
