@@ -30,7 +30,6 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -221,8 +220,8 @@ private:
             if (!c->Visible() || !within.intersects(rectIn(window, *c))) continue;
             const auto add = [&](const std::string& name, const std::string& text, const QRect& room, int advance,
                                  const std::function<void()>& blank, const std::function<void()>& restore,
-                                 const QRect& band = QRect()) {
-                if (text.empty()) return;
+                                 const QRect& band = QRect()) -> ShownText* {
+                if (text.empty()) return nullptr;
                 ShownText t{name, text, rectIn(window, *c), within, room, advance, false, 0, {}};
                 if (auto* l = dynamic_cast<TLabel*>(c); l && l->AutoSize()) {
                     t.sizedToText = true;
@@ -230,7 +229,7 @@ private:
                 }
                 const Drawn drawn = changedBy(window, blank, restore);
                 t.ink = band.isNull() ? drawn.box : boxWithin(drawn.changed, devicePixels(band));
-                texts.push_back(t);
+                return &texts.emplace_back(t);
             };
             if (auto* l = dynamic_cast<TLabel*>(c)) {
                 const std::string text = l->Caption();
@@ -251,12 +250,11 @@ private:
                 // group, in the caption's band above the items.
                 QWidget& w = *c->widget();
                 const QRect band(rectIn(window, *c).topLeft(), QSize(c->Width(), QFontMetrics(w.font()).height()));
-                add(c->Name, g->Caption(), band, advanceOf(w.font(), QString::fromStdString(g->Caption())),
-                    [&] { w.setEnabled(false); }, [&] { w.setEnabled(true); }, band);
                 // The line shows as far to the caption's right as to its left.
-                if (!texts.empty() && texts.back().name == c->Name) {
-                    const int indent = int(std::floor(texts.back().ink.left() / scale())) - band.left();
-                    texts.back().room = band.adjusted(indent, 0, -indent, 0);
+                if (ShownText* caption = add(c->Name, g->Caption(), band, advanceOf(w.font(), QString::fromStdString(g->Caption())),
+                                             [&] { w.setEnabled(false); }, [&] { w.setEnabled(true); }, band)) {
+                    const int indent = int(std::floor(caption->ink.left() / scale())) - band.left();
+                    caption->room = band.adjusted(indent, 0, -indent, 0);
                 }
                 int i = 0;
                 for (QRadioButton* item : w.findChildren<QRadioButton*>()) {
