@@ -75,7 +75,12 @@ std::vector<Asset> makeAllAssets()
     out.push_back({"resources/BITMAP_1.bmp", encodeBmp24(paintClosedFace())});
     out.push_back({"resources/BITMAP_2.bmp", encodeBmp24(paintOpenFace())});
     out.push_back({"resources/MAINICON.ico", makeMainIcon()});
-    out.push_back({"resources/SPLASH_TITLE.bmp", encodeBmp24(flattenOnto(paintSplashTitle(), {0, 0, 0, 255}))});
+    // The title's version line in the program's own words, and in each language the program is
+    // translated into that words it otherwise (the program picks the one of the user's language).
+    const std::pair<const char*, const char*> splashTitles[] = {
+        {"SPLASH_TITLE.bmp", "Versão 3.1"}, {"SPLASH_TITLE-en.bmp", "Version 3.1"}, {"SPLASH_TITLE-es.bmp", "Versión 3.1"}};
+    for (const auto& [file, line] : splashTitles)
+        out.push_back({std::string("resources/") + file, encodeBmp24(flattenOnto(paintSplashTitle(line), {0, 0, 0, 255}))});
     out.push_back({"resources/ABOUT_LOGO.jpg", encodeJpeg(flattenOnto(paintAboutLogo(), white), 92, JpegMode::Baseline)});
     for (int n = 1; n <= 84; ++n) out.push_back({"resources/gallery/icon" + twoDigits(n) + ".ico", makeGalleryIcon(n)});
     for (int size : DesktopIconSizes)

@@ -26,7 +26,7 @@ Image paintMainIcon(int size)
     return c.resolve();
 }
 
-Image paintSplashTitle()
+Image paintSplashTitle(std::string_view versionLine)
 {
     Canvas c(200, 100, 4, 0.0);
     c.beginPart(0x000000, Canvas::Plain);
@@ -40,9 +40,9 @@ Image paintSplashTitle()
     drawLettering(c, "Talvero", nameX, 16, name);
 
     Lettering version{12, 1.25, 0.1, 0.8};
-    const double versionX = (176 - letteringWidth("Versão 3.1", version)) / 2;
+    const double versionX = (176 - letteringWidth(versionLine, version)) / 2;
     c.beginPart(0x2ED84A, Canvas::Plain);
-    drawLettering(c, "Versão 3.1", versionX, 68, version);
+    drawLettering(c, versionLine, versionX, 68, version);
     return c.resolve();
 }
 

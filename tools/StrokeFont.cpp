@@ -50,7 +50,9 @@ Glyph glyphFor(char32_t c)
     case 'V': return {8.0, {{{0, 0}, {3.5, 10}, {7, 0}}}};
     case 'a': return {7.2, {arc(2.8, 6.5, 2.8, 3.5, 0, 360, 24), {{5.6, 3}, {5.6, 10}}}};
     case 'e': return {7.0, {join(Stroke{{0, 6.5}, {5.6, 6.5}}, arc(2.8, 6.5, 2.8, 3.5, 0, 315, 22))}};
+    case 'i': return {2.8, {{{0.9, 3}, {0.9, 10}}, {{0.9, 0.6}}}};
     case 'l': return {2.8, {{{0.9, 0}, {0.9, 10}}}};
+    case 'n': return {6.8, {{{0.5, 3}, {0.5, 10}}, join(arc(3.2, 6.0, 2.7, 2.9, 180, 0, 12), Stroke{{5.9, 10}})}};
     case 'o': return {7.2, {arc(2.8, 6.5, 2.8, 3.5, 0, 360, 24)}};
     case 'r': return {5.0, {{{0.5, 3}, {0.5, 10}}, arc(3.3, 6.4, 2.8, 3.4, 180, 70, 8)}};
     case 's': return {6.2, {join(arc(2.8, 4.75, 2.3, 1.75, 30, 270, 12), arc(2.8, 8.25, 2.6, 1.75, 90, -150, 12))}};
@@ -58,6 +60,11 @@ Glyph glyphFor(char32_t c)
     case U'\u00E3': {
         Glyph g = glyphFor('a');
         g.strokes.push_back({{0.5, 1.7}, {1.5, 0.7}, {2.8, 1.3}, {4.1, 1.9}, {5.1, 0.9}});
+        return g;
+    }
+    case U'\u00F3': {
+        Glyph g = glyphFor('o');
+        g.strokes.push_back({{2.3, 1.8}, {3.9, 0.2}});
         return g;
     }
     default: throw std::invalid_argument("letter not in the stroke font");

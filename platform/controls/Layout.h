@@ -266,7 +266,7 @@ template <class R> void colour(TPanel& p, const R& r) { colourOrParents(p, r); }
 template <class R> void picture(TControl&, const R&) {}
 template <class R> void picture(TImage& i, const R& r)
 {
-    if (r.picture) i.Picture().LoadFromResource(r.picture);
+    if (r.picture) i.Picture().LoadFromResource(pictureInLanguage(r.picture));
 }
 
 // An auto-sized image keeps its picture's size over the row's.

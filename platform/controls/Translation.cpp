@@ -56,7 +56,8 @@ QString ownCatalogue(const std::string& language)
 // A language is ours when the program carries its catalogue: translations/CMakeLists.txt lists them.
 bool ours(const std::string& language)
 {
-    return !language.empty() && QFile::exists(kOwnTranslations + QStringLiteral("/") + ownCatalogue(language) + QStringLiteral(".qm"));
+    return !language.empty() &&
+           QFile::exists(kOwnTranslations + QStringLiteral("/") + ownCatalogue(language) + QStringLiteral(".qm"));
 }
 
 } // namespace
@@ -107,6 +108,15 @@ std::string translate(const char* context, const char* text)
     // No catalogue loaded: the text as written, without the toolkit's look-up.
     if (!loaded().own) return text;
     return QCoreApplication::translate(context, text).toStdString();
+}
+
+std::string pictureInLanguage(const std::string& file)
+{
+    const std::string& language = loaded().language;
+    const auto dot = file.rfind('.');
+    if (language.empty() || dot == std::string::npos) return file;
+    const std::string drawn = file.substr(0, dot) + "-" + language + file.substr(dot);
+    return QFile::exists(QStringLiteral(":/") + QString::fromStdString(drawn)) ? drawn : file;
 }
 
 } // namespace platform

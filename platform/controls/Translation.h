@@ -27,6 +27,10 @@ const std::string& languageInUse();
 // there is none. Both UTF-8.
 std::string translate(const char* context, const char* text);
 
+// The built-in picture `file` ("SPLASH_TITLE.bmp") as drawn for the language in use
+// ("SPLASH_TITLE-es.bmp") where the program carries one, else `file` itself.
+std::string pictureInLanguage(const std::string& file);
+
 } // namespace platform
 
 // Gives a class tr(), translating under the class's name, as Qt's Q_DECLARE_TR_FUNCTIONS does

@@ -79,7 +79,7 @@ TEST_F(ShippedAssets, RegeneratedFilesAreByteForByteTheCommittedOnes)
             << path << " in the tree is not what the generator makes; run the artgen target";
         ++compared;
     }
-    EXPECT_EQ(compared, 150 + 9 + 5 + 84 + 5);
+    EXPECT_EQ(compared, 150 + 9 + 7 + 84 + 5);
 }
 
 TEST_F(ShippedAssets, EveryShippedPictureAndSoundComesFromTheGenerator)

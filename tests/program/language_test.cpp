@@ -4,7 +4,16 @@
 #include "support/PanelFixture.h"
 #include "support/TestFiles.h"
 
+#include "app/Unit1.h"
+#include "dialogs/Unit3.h"
+#include "dialogs/Unit4.h"
+#include "dialogs/Unit6.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/SpeedButton.h"
 #include "platform/controls/Translation.h"
+#include "sound/Unit7.h"
 #include "viewer/Unit2.h"
 
 #include <QCoreApplication>
@@ -13,6 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +141,23 @@ TEST(Languages, TheFirstOfTheDesktopsLanguagesThatWeHaveWins)
     for (const auto& c : cases) EXPECT_EQ(languageFor(c.ui), c.chosen) << testing::PrintToString(c.ui);
 }
 
+// The splash title's version line is lettering in a picture: drawn once for each language that
+// words it otherwise.
+TEST(Languages, BuiltInPicturesAreTheLanguagesWhereTheProgramCarriesOne)
+{
+    const struct {
+        const char* language;
+        const char* title;
+    } cases[] = {
+        {"", "SPLASH_TITLE.bmp"}, {"pt", "SPLASH_TITLE.bmp"}, {"en", "SPLASH_TITLE-en.bmp"}, {"es-ES", "SPLASH_TITLE-es.bmp"}};
+    for (const auto& c : cases) {
+        useLanguage(c.language);
+        EXPECT_EQ(pictureInLanguage("SPLASH_TITLE.bmp"), c.title) << c.language;
+        EXPECT_EQ(pictureInLanguage("BITMAP_1.bmp"), "BITMAP_1.bmp") << c.language;
+    }
+    useLanguage("");
+}
+
 namespace {
 
 class LanguageReadme : public PanelTest {
@@ -162,4 +191,86 @@ TEST_F(LanguageReadme, OpensTheOneInTheUsersLanguageWhereThereIsOne)
     EXPECT_EQ(opened(""), "readme.txt") << "the program's own texts, its own read-me";
     EXPECT_EQ(Form2->Shape18->Hint(), "Readme") << "the windows keep the language they were made in";
     EXPECT_TRUE(errors.empty());
+}
+
+namespace {
+
+// The program built in English, as a user of an English desktop gets it.
+class EnglishProgram : public ProgramTest {
+protected:
+    void createWindows() override
+    {
+        useLanguage("en");
+        ProgramTest::createWindows();
+    }
+    void TearDown() override
+    {
+        ProgramTest::TearDown();
+        useLanguage("");
+    }
+};
+
+std::string unescaped(std::string t)
+{
+    const std::pair<const char*, const char*> entities[] = {
+        {"&apos;", "'"}, {"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}};
+    for (const auto& [from, to] : entities)
+        for (std::size_t at; (at = t.find(from)) != std::string::npos;) t.replace(at, std::string(from).size(), to);
+    return t;
+}
+
+// The sources the English file words otherwise, by context: a window that still shows one of its
+// own shows a text that did not pass through the translation layer, or passed under another name.
+std::map<std::string, std::set<std::string>> wordedOtherwiseInEnglish()
+{
+    std::ifstream in(fs::path(TALVERO_SOURCE_DIR) / "translations/talvero_en.ts");
+    std::stringstream file;
+    file << in.rdbuf();
+    const std::string text = file.str();
+    // A context's name, or one of its messages with its translation.
+    const std::regex entry("<name>([^<]*)</name>|<source>([^<]*)</source>\\s*<translation>([^<]*)</translation>");
+    std::map<std::string, std::set<std::string>> sources;
+    std::string name;
+    for (std::sregex_iterator m(text.begin(), text.end(), entry), end; m != end; ++m) {
+        if ((*m)[1].matched) name = (*m)[1];
+        else if ((*m)[2] != (*m)[3]) sources[name].insert(unescaped((*m)[2]));
+    }
+    return sources;
+}
+
+void collect(const TControl& c, std::vector<std::string>& texts)
+{
+    texts.push_back(c.Hint());
+    texts.push_back(c.SpokenName());
+    if (auto* l = dynamic_cast<const TLabel*>(&c)) texts.push_back(l->Caption());
+    if (auto* b = dynamic_cast<const TButton*>(&c)) texts.push_back(b->Caption());
+    if (auto* b = dynamic_cast<const TSpeedButton*>(&c)) texts.push_back(b->Caption());
+    if (auto* r = dynamic_cast<const TRadioGroup*>(&c)) {
+        texts.push_back(r->Caption());
+        texts.insert(texts.end(), r->Items().begin(), r->Items().end());
+    }
+    if (auto* w = dynamic_cast<const TWinControl*>(&c))
+        for (const TControl* child : w->Controls()) collect(*child, texts);
+}
+
+} // namespace
+
+TEST_F(EnglishProgram, NoWindowShowsAnOwnTextThatEnglishWordsOtherwise)
+{
+    auto otherwise = wordedOtherwiseInEnglish();
+    ASSERT_GT(otherwise["TForm2"].size(), 20u);
+    openDevice();
+    chooseEntry(0);
+    for (const std::string& t : {Form2->Edit2->Text(), Form2->Edit3->Text()})
+        EXPECT_FALSE(otherwise["CreatureTable"].count(t)) << "\"" << t << "\" is not in English";
+    const std::pair<TForm*, const char*> windows[] = {{Form1, "TForm1"}, {Form2, "TForm2"}, {Form3, "TForm3"},
+                                                      {Form4, "TForm4"}, {Form6, "TForm6"}, {Form7, "TForm7"}};
+    for (const auto& [form, context] : windows) {
+        std::vector<std::string> texts = {form->Caption()};
+        collect(*form, texts);
+        for (const std::string& t : texts)
+            EXPECT_FALSE(otherwise[context].count(t)) << context << ": \"" << t << "\" is not in English";
+    }
+    EXPECT_EQ(Form2->Edit2->Text(), "Grass and Poison");
+    EXPECT_EQ(Form2->Shape13->Hint(), "Search");
 }
