@@ -33,11 +33,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the probe writes, key by key.
+// What the probe writes, key by key; a probe that hangs is stopped after a bound.
 std::map<std::string, std::string> startUnder(const std::string& environment, const fs::path& folder)
 {
     const std::string command = "cd '" + folder.string() + "' && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES " +
-                                environment + " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy " +
+                                environment + " QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy timeout 60 " +
                                 TALVERO_BINARY_DIR "/tests/talvero_language_probe 2>/dev/null";
     std::map<std::string, std::string> shown;
     FILE* p = popen(command.c_str(), "r");
