@@ -156,6 +156,7 @@ struct Window {
     TForm& (*form)();
     void (TextFit::*show)();
     std::vector<std::string> pieces;
+    bool showsText = true;  // the closed device shows none: its texts lie beyond its edge
 };
 
 using Case = std::tuple<Window, std::string>;
@@ -292,6 +293,7 @@ TEST_P(TextFit, EveryTextFitsItsControlClearOfTheOthersAndOfTheRules)
     (this->*row.show)();
     TForm& window = row.form();
     const std::vector<ShownText> texts = textsOf(window);
+    EXPECT_EQ(!texts.empty(), row.showsText) << texts.size() << " texts shown";
     const auto trace = [](const ShownText& t) { return t.name + " \"" + t.text + "\""; };
     for (const ShownText& t : texts) {
         SCOPED_TRACE(trace(t));
@@ -343,7 +345,7 @@ namespace {
 
 const Window Windows[] = {
     {"Splash", []() -> TForm& { return *Form1; }, &TextFit::splash, {"Label4", "Label5", "Label6", "Label7"}},
-    {"DeviceClosed", []() -> TForm& { return *Form2; }, &TextFit::deviceClosed, {}},
+    {"DeviceClosed", []() -> TForm& { return *Form2; }, &TextFit::deviceClosed, {}, false},
     {"DeviceWithWidestType", []() -> TForm& { return *Form2; }, &TextFit::deviceWithWidestType, {}},
     {"DeviceWithWidestEvolution", []() -> TForm& { return *Form2; }, &TextFit::deviceWithWidestEvolution, {}},
     {"About", []() -> TForm& { return *Form3; }, &TextFit::about,
