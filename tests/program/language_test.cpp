@@ -68,9 +68,12 @@ struct Row {
     const char* toolkit;    // Qt's own "&Copy"
 };
 
-// The program's own texts, where no translation of ours applies.
-#define OWN "Talvero Versão 3.01", "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno", \
-    "Ivysaur e Venusaur", "Jolteon ou Vaporeon ou Flareon", "Cannot open file figuras/002.jpg.", "Poder: amarelo", "Abrir"
+// The program's own texts, where no translation of ours applies, and a Portuguese desktop's: the
+// same but for the English ones.
+#define WINDOWS "Talvero Versão 3.01", "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno", \
+    "Ivysaur e Venusaur", "Jolteon ou Vaporeon ou Flareon"
+#define OWN WINDOWS, "Cannot open file figuras/002.jpg.", "Poder: amarelo", "Abrir"
+#define PORTUGUESE WINDOWS, "Não foi possível abrir o arquivo figuras/002.jpg.", "Poder: amarelo", "Abrir"
 
 const Row rows[] = {
     {"LANG=C.UTF-8", OWN, "&Copy"},
@@ -78,10 +81,9 @@ const Row rows[] = {
     {"LANG=", OWN, "&Copy"},
     // A language we have no translation for: our own texts, and Qt's as they are without one.
     {"LANG=ja_JP.UTF-8", OWN, "&Copy"},
-    // Portuguese: the same, but for the few texts that are English.
-    {"LANG=pt_BR.UTF-8", "Talvero Versão 3.01", "Procurar", "Som", "Sobre Talvero...", "Planta e Veneno",
-     "Ivysaur e Venusaur", "Jolteon ou Vaporeon ou Flareon", "Não foi possível abrir o arquivo figuras/002.jpg.",
-     "Poder: amarelo", "Abrir", "&Copiar"},
+    // Portuguese: the same, but for the few texts that are English. Qt has no catalogue for Portugal.
+    {"LANG=pt_BR.UTF-8", PORTUGUESE, "&Copiar"},
+    {"LANG=pt_PT.UTF-8", PORTUGUESE, "&Copy"},
     {"LANG=en_US.UTF-8", "Talvero Version 3.01", "Search", "Sound", "About Talvero...", "Grass and Poison",
      "Ivysaur and Venusaur", "Jolteon or Vaporeon or Flareon", "Cannot open file figuras/002.jpg.",
      "Power: yellow", "Open", "&Copy"},
@@ -97,7 +99,9 @@ const Row rows[] = {
      "Cannot open file figuras/002.jpg.", "Power: yellow", "Open", "&Copy"},
 };
 
+#undef PORTUGUESE
 #undef OWN
+#undef WINDOWS
 
 } // namespace
 
