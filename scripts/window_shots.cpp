@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 using namespace platform;
 
@@ -77,10 +78,13 @@ TEST_F(WindowShots, OfEveryWindow)
     Form2->widget()->activateWindow();
     save(*Form2->widget(), "viewer-closed");  // the keyboard on the face
     openDevice();
-    chooseEntry(24);
-    advance(16);
-    Form2->ListBox1->setFocus();
-    save(*Form2->widget(), "viewer-open");
+    // Pikachu; then the longest type and the longest evolution line in most languages.
+    for (const auto& [entry, name] : {std::pair{24, "viewer-open"}, {144, "viewer-open-zapdos"}, {132, "viewer-open-eevee"}}) {
+        chooseEntry(entry);
+        advance(16);
+        Form2->ListBox1->setFocus();
+        save(*Form2->widget(), name);
+    }
     Form2->Edit2->setFocus();
     save(*Form2->widget(), "viewer-type-box");
 

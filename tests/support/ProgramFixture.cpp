@@ -112,11 +112,19 @@ QImage ProgramTest::grab(platform::TControl& c)
 
 ProgramTest::Drawn ProgramTest::drawnBy(platform::TControl& c, platform::TControl& window)
 {
+    return changedBy(window, [&] { c.Hide(); }, [&] { c.Show(); });
+}
+
+ProgramTest::Drawn ProgramTest::changedBy(platform::TControl& window, const std::function<void()>& change,
+                                          const std::function<void()>& undo)
+{
     const QImage shown = grab(window);
-    c.Hide();
+    change();
     const QImage hidden = grab(window);
-    c.Show();
+    undo();
     Drawn ink;
+    ink.changed = QImage(shown.size(), QImage::Format_Grayscale8);
+    ink.changed.fill(0);
     std::map<QRgb, int> counts;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -124,6 +132,7 @@ ProgramTest::Drawn ProgramTest::drawnBy(platform::TControl& c, platform::TContro
                 ink.box |= QRect(x, y, 1, 1);
                 ++ink.pixels;
                 ++counts[shown.pixel(x, y)];
+                ink.changed.scanLine(y)[x] = 255;
             }
     int most = 0;
     for (const auto& [colour, n] : counts)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,8 +51,11 @@ protected:
         QRect box;
         int pixels = 0;
         QRgb colour = 0;
+        QImage changed;  // the window's size, in grey levels: 255 where a pixel changed, 0 elsewhere
     };
     Drawn drawnBy(platform::TControl& c, platform::TControl& window);
+    // The same for any change: the pixels of `window` that `change` alters, `undo` run after it.
+    Drawn changedBy(platform::TControl& window, const std::function<void()>& change, const std::function<void()>& undo);
 
     platform::VirtualClock clock;
     std::vector<std::string> errors;   // texts of the error boxes shown
