@@ -45,8 +45,8 @@ namespace {
 WindowSize largestWindow()
 {
     WindowSize largest = {OpenDeviceWidth, windowSize(Form2Spec).height};
-    for (const FormSpec* spec : {&Form1Spec, &Form3Spec, &Form4Spec, &Form6Spec, &Form7Spec}) {
-        const WindowSize size = windowSize(*spec);
+    for (const FormSpec* design : {&Form1Spec, &Form3Spec, &Form4Spec, &Form6Spec, &Form7Spec}) {
+        const WindowSize size = windowSize(*design);
         largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
     }
     return largest;

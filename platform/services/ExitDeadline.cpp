@@ -29,18 +29,18 @@ void onDeadline(int, siginfo_t* info, void*)
 itimerspec once(std::chrono::milliseconds after)
 {
     const auto ms = after.count() > 0 ? after.count() : 1;
-    itimerspec spec{};
-    spec.it_value.tv_sec = ms / 1000;
-    spec.it_value.tv_nsec = ms % 1000 * 1000000L;
-    return spec;
+    itimerspec timer{};
+    timer.it_value.tv_sec = ms / 1000;
+    timer.it_value.tv_nsec = ms % 1000 * 1000000L;
+    return timer;
 }
 
 itimerval onceInterval(std::chrono::milliseconds after)
 {
-    const itimerspec spec = once(after);
+    const itimerspec timer = once(after);
     itimerval value{};
-    value.it_value.tv_sec = spec.it_value.tv_sec;
-    value.it_value.tv_usec = spec.it_value.tv_nsec / 1000;
+    value.it_value.tv_sec = timer.it_value.tv_sec;
+    value.it_value.tv_usec = timer.it_value.tv_nsec / 1000;
     return value;
 }
 
