@@ -119,8 +119,8 @@ ExitDeadline::ExitDeadline(std::chrono::milliseconds grace, int status)
 {
     handleDeadlineSignal();
     ownTimer_ = makeTimer(status, timer_);
-    const itimerspec spec = once(grace);
-    if (ownTimer_ && timer_settime(timer_, 0, &spec, nullptr) == 0) return;
+    const itimerspec after = once(grace);
+    if (ownTimer_ && timer_settime(timer_, 0, &after, nullptr) == 0) return;
     if (ownTimer_) timer_delete(timer_);
     ownTimer_ = false;
     armInterval(grace, status);
