@@ -40,11 +40,12 @@ samples.frombytes(data[: len(data) // 2 * 2])
 print(max((abs(s) for s in samples), default=0))
 PY
 }
-# Fails unless something louder than silence reached the sink since mark $1, within 3 s.
+# Fails unless something louder than silence reached the sink since mark $1, within 10 s: a bound
+# for a machine under load, not the effect's latency, which its benchmark measures.
 expect_heard() {
   local mark=$1 what=$2
   loud() { (($(peak_since "$mark") > 500)) && echo yes; }
-  wait_for 3 loud >/dev/null || fail "$what: nothing was heard at the sound server"
+  wait_for 10 loud >/dev/null || fail "$what: nothing was heard at the sound server"
   say "heard $what"
 }
 
@@ -70,7 +71,7 @@ click_at() { x xdotool mousemove --window "$viewer" "$1" "$2" click "${3:-1}" ||
 double_click_face() { x xdotool mousemove --window "$viewer" 180 150 click --repeat 2 --delay 80 1 || fail "xdotool could not double-click"; }
 colour_is() { [[ $(pixel "$viewer" "$1" "$2") == "$3" ]] && echo yes; }
 expect_colour() {  # x y rrggbb what
-  wait_for 3 colour_is "$1" "$2" "$3" >/dev/null || fail "$4 is $(pixel "$viewer" "$1" "$2"), expected $3"
+  wait_for 10 colour_is "$1" "$2" "$3" >/dev/null || fail "$4 is $(pixel "$viewer" "$1" "$2"), expected $3"
 }
 open_at() { [[ $(geometry "$viewer") == "381x315+130+68" ]] && echo yes; }
 double_click_face
