@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -34,3 +36,14 @@ struct BenchProgram {
     std::unique_ptr<platform::TApplication> app;
     testfiles::ScratchDir scratch{"talvero-bench"};
 };
+
+// main() of a benchmark that needs the program: built before the benchmarks run, torn down after.
+#define TALVERO_BENCHMARK_MAIN()                   \
+    int main(int argc, char** argv)                \
+    {                                              \
+        BenchProgram program(argc, argv);          \
+        benchmark::Initialize(&argc, argv);        \
+        benchmark::RunSpecifiedBenchmarks();       \
+        benchmark::Shutdown();                     \
+        return 0;                                  \
+    }

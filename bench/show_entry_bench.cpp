@@ -26,11 +26,4 @@ BENCHMARK(ShowSelectedEntryNothingSelected)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    BenchProgram program(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TALVERO_BENCHMARK_MAIN()
